@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/LineTopology.h"
+
+#include <array>
+
+constexpr int numFactorySlots = 128;
+
+using FactoryTopologyTable = std::array<TopologyArray, numFactorySlots>;
+
+/** The routing of every factory slot, lines that differ from the default only. */
+extern const char* const factoryTopologyText;
+
+// Cursor steps of the reader; each moves the cursor past what it consumed.
+void skipTopologySeparators (const char*& cursor);
+int readTopologyInt (const char*& cursor);
+float readTopologyFloat (const char*& cursor);
+
+/** Parses a topology text of the factory grammar; ends for any NUL-terminated input. */
+FactoryTopologyTable parseFactoryTopologyText (const char* text);
+FactoryTopologyTable parseFactoryTopologyText();
+
+extern const FactoryTopologyTable factoryTopologies;
+
+/** The eight records of the slot, index clamped to 0..127. */
+const TopologyArray& getFactoryTopology (int index);
