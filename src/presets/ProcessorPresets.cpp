@@ -5,8 +5,18 @@ bool QuindraAudioProcessor::loadPreset (int) { return false; }
 void QuindraAudioProcessor::applyFactoryPreset (int) {}
 bool QuindraAudioProcessor::loadDefaultPreset() { return loadPreset (0); }
 bool QuindraAudioProcessor::loadPresetFile (const juce::File&, juce::String&) { return false; }
-void QuindraAudioProcessor::captureBaseline() {}
-bool QuindraAudioProcessor::isModified() const { return false; }
+void QuindraAudioProcessor::captureBaseline()
+{
+    presetBaselineSignature = computeStateSignature();
+    presetModified = false;
+    const juce::ScopedLock lock (loadedPresetNameLock);
+    loadedPresetName.clear();
+}
+
+bool QuindraAudioProcessor::isModified() const
+{
+    return presetModified.load() || presetBaselineSignature.load() != computeStateSignature();
+}
 int QuindraAudioProcessor::getCurrentPresetIndex() const { return clampPresetIndex (currentPresetIndex.load()); }
 int QuindraAudioProcessor::getPresetCount() { return 128; }
 juce::String QuindraAudioProcessor::getPresetDisplayName (int) const { return {}; }
