@@ -81,7 +81,11 @@ void QuindraAudioProcessor::setDirectMidiParameter (bool on, bool notifyHost)
     }
     else
     {
+        // setValue alone tells no listener, and the tree's raw value (which the audio thread
+        // and isDirectMidiEnabled read) only follows listener calls, so it is brought along here.
         parameter->setValue (normalised);
+        if (directMidiEnabledValue != nullptr)
+            directMidiEnabledValue->store (range.convertFrom0to1 (normalised));
     }
 }
 

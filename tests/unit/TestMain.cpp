@@ -2,6 +2,8 @@
 
 #include <juce_events/juce_events.h>
 
+#include <cstdlib>
+
 namespace
 {
     // One JUCE initialiser for the whole run: the parameter tree starts a timer and
@@ -15,11 +17,32 @@ namespace
     private:
         std::unique_ptr<juce::ScopedJuceInitialiser_GUI> juce;
     };
+
+    // Every processor loads slot 0 on construction, which looks for a user preset file
+    // under the Music folder. A private home keeps the run away from the real one.
+    juce::String useTemporaryHome()
+    {
+        char pattern[] = "/tmp/quindra-tests-home-XXXXXX";
+
+        if (const char* dir = mkdtemp (pattern))
+        {
+            setenv ("HOME", dir, 1);
+            return dir;
+        }
+
+        return {};
+    }
 }
 
 int main (int argc, char** argv)
 {
+    const auto home = useTemporaryHome();
     ::testing::InitGoogleTest (&argc, argv);
     ::testing::AddGlobalTestEnvironment (new JuceEnvironment());
-    return RUN_ALL_TESTS();
+    const auto result = RUN_ALL_TESTS();
+
+    if (home.isNotEmpty())
+        juce::File (home).deleteRecursively();
+
+    return result;
 }
