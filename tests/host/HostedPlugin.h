@@ -1,0 +1,70 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Loads the built bundle from disk the way a VST3 host sees it.
+namespace HostedPlugin
+{
+    inline juce::File bundle() { return juce::File (QUINDRA_VST3_BUNDLE); }
+
+    inline juce::OwnedArray<juce::PluginDescription> describe()
+    {
+        juce::VST3PluginFormat format;
+        juce::OwnedArray<juce::PluginDescription> types;
+        format.findAllTypesForFile (types, bundle().getFullPathName());
+        return types;
+    }
+
+    inline std::unique_ptr<juce::AudioPluginInstance> load (double sampleRate = 48000.0, int blockSize = 512)
+    {
+        auto types = describe();
+
+        if (types.isEmpty())
+        {
+            ADD_FAILURE() << "no plug-in found in " << bundle().getFullPathName();
+            return {};
+        }
+
+        juce::VST3PluginFormat format;
+        juce::String error;
+        auto instance = format.createInstanceFromDescription (*types[0], sampleRate, blockSize, error);
+        EXPECT_NE (instance, nullptr) << error;
+        return instance;
+    }
+
+    // The wrapper loads presets asynchronously on the plug-in's message thread; hosts pump it.
+    inline void pumpMessages (int milliseconds)
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+    }
+
+    template <typename Predicate>
+    bool waitFor (Predicate&& done, int timeoutMs = 3000)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+
+        while (! done())
+        {
+            if (juce::Time::getMillisecondCounter() > end)
+                return false;
+
+            pumpMessages (10);
+        }
+
+        return true;
+    }
+
+    // The host knows parameters by their names (VST3 identifies them by number).
+    inline juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& instance, const juce::String& name)
+    {
+        for (auto* p : instance.getParameters())
+            if (p->getName (100) == name)
+                return p;
+
+        return nullptr;
+    }
+}
