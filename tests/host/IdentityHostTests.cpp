@@ -1,9 +1,8 @@
 #include "HostedPlugin.h"
 
-#define JUCE_VST3HEADERS_INCLUDE_HEADERS_ONLY 1
-#include <juce_audio_processors/format_types/juce_VST3Headers.h>
+#include "RawModule.h"
 
-TEST (HostIdentity, BundleDescribesThePlugin)
+TEST (BundleIdentity, BundleDescribesThePlugin)
 {
     ASSERT_TRUE (HostedPlugin::bundle().isDirectory()) << HostedPlugin::bundle().getFullPathName();
     EXPECT_EQ (HostedPlugin::bundle().getFileName(), juce::String ("Quindra.vst3"));
@@ -20,7 +19,7 @@ TEST (HostIdentity, BundleDescribesThePlugin)
     EXPECT_FALSE (d.isInstrument);
 }
 
-TEST (HostIdentity, ParametersAsTheHostListsThem)
+TEST (BundleIdentity, ParametersAsTheHostListsThem)
 {
     auto instance = HostedPlugin::load();
     ASSERT_NE (instance, nullptr);
@@ -85,7 +84,7 @@ TEST (HostIdentity, ParametersAsTheHostListsThem)
     EXPECT_NE (instance->getBypassParameter(), nullptr);
 }
 
-TEST (HostIdentity, BusLayoutsAndTail)
+TEST (BundleIdentity, BusLayoutsAndTail)
 {
     auto instance = HostedPlugin::load();
     ASSERT_NE (instance, nullptr);
@@ -111,7 +110,7 @@ TEST (HostIdentity, BusLayoutsAndTail)
     EXPECT_FALSE (instance->producesMidi());
 }
 
-TEST (HostIdentity, ProgramsAreNamedBySlot)
+TEST (BundleIdentity, ProgramsAreNamedBySlot)
 {
     auto instance = HostedPlugin::load();
     ASSERT_NE (instance, nullptr);
@@ -121,92 +120,34 @@ TEST (HostIdentity, ProgramsAreNamedBySlot)
     EXPECT_EQ (instance->getCurrentProgram(), 0);
 }
 
-namespace
+// The raw VST3 road: component and controller from the module's factory, connected as a
+// host connects them, then the controller's unit information.
+TEST (BundleIdentity, ProgramListIsThePresetBank)
 {
     using namespace Steinberg;
 
-    template <typename Interface>
-    IPtr<Interface> createFromFactory (IPluginFactory& factory, const char* category)
-    {
-        for (int32 i = 0; i < factory.countClasses(); ++i)
-        {
-            PClassInfo info {};
-            if (factory.getClassInfo (i, &info) == kResultOk && std::strcmp (info.category, category) == 0)
-            {
-                Interface* object = nullptr;
-                if (factory.createInstance (info.cid, Interface::iid, (void**) &object) == kResultOk && object != nullptr)
-                    return IPtr<Interface> (object, false);
-            }
-        }
+    RawModule raw;
+    ASSERT_TRUE (raw.isReady());
 
-        return {};
-    }
-}
+    PFactoryInfo factoryInfo {};
+    ASSERT_EQ (raw.factory->getFactoryInfo (&factoryInfo), kResultOk);
+    EXPECT_STREQ (factoryInfo.vendor, "Tarvenik");
+    EXPECT_EQ (factoryInfo.flags, (int32) PFactoryInfo::kUnicode);
 
-// The raw VST3 road: component and controller from the module's factory, connected as a
-// host connects them, then the controller's unit information.
-TEST (HostIdentity, ProgramListIsThePresetBank)
-{
-    const auto so = HostedPlugin::bundle().getChildFile ("Contents/x86_64-linux/Quindra.so");
-    juce::DynamicLibrary module;
-    ASSERT_TRUE (module.open (so.getFullPathName()));
+    FUnknownPtr<Vst::IUnitInfo> units (raw.controller.get());
+    ASSERT_NE (units, nullptr);
+    ASSERT_EQ (units->getProgramListCount(), 1);
 
-    using EntryFn = bool (*) (void*);
-    using FactoryFn = IPluginFactory* (*)();
-    using ExitFn = bool (*)();
-    auto entry = (EntryFn) module.getFunction ("ModuleEntry");
-    auto getFactory = (FactoryFn) module.getFunction ("GetPluginFactory");
-    auto exitModule = (ExitFn) module.getFunction ("ModuleExit");
-    ASSERT_NE (entry, nullptr);
-    ASSERT_NE (getFactory, nullptr);
-    ASSERT_TRUE (entry (module.getNativeHandle()));
+    Vst::ProgramListInfo list {};
+    ASSERT_EQ (units->getProgramListInfo (0, list), kResultOk);
+    EXPECT_EQ (RawModule::toString (list.name), juce::String ("Preset Bank"));
+    EXPECT_EQ (list.programCount, 128);
 
-    {
-        IPtr<IPluginFactory> factory (getFactory(), false);
-        ASSERT_NE (factory, nullptr);
+    Vst::String128 name {};
+    ASSERT_EQ (units->getProgramName (list.id, 0, name), kResultOk);
+    EXPECT_TRUE (RawModule::toString (name).startsWith ("001  "));
 
-        PFactoryInfo factoryInfo {};
-        ASSERT_EQ (factory->getFactoryInfo (&factoryInfo), kResultOk);
-        EXPECT_STREQ (factoryInfo.vendor, "Tarvenik");
-        EXPECT_EQ (factoryInfo.flags, (int32) PFactoryInfo::kUnicode);
-
-        auto component = createFromFactory<Vst::IComponent> (*factory, kVstAudioEffectClass);
-        auto controller = createFromFactory<Vst::IEditController> (*factory, kVstComponentControllerClass);
-        ASSERT_NE (component, nullptr);
-        ASSERT_NE (controller, nullptr);
-        ASSERT_EQ (component->initialize (nullptr), kResultOk);
-        ASSERT_EQ (controller->initialize (nullptr), kResultOk);
-
-        FUnknownPtr<Vst::IConnectionPoint> componentPoint (component.get());
-        FUnknownPtr<Vst::IConnectionPoint> controllerPoint (controller.get());
-        ASSERT_NE (componentPoint, nullptr);
-        ASSERT_NE (controllerPoint, nullptr);
-        componentPoint->connect (controllerPoint);
-        controllerPoint->connect (componentPoint);
-
-        FUnknownPtr<Vst::IUnitInfo> units (controller.get());
-        ASSERT_NE (units, nullptr);
-        ASSERT_EQ (units->getProgramListCount(), 1);
-
-        Vst::ProgramListInfo list {};
-        ASSERT_EQ (units->getProgramListInfo (0, list), kResultOk);
-        EXPECT_EQ (juce::String (juce::CharPointer_UTF16 ((const juce::CharPointer_UTF16::CharType*) list.name)), juce::String ("Preset Bank"));
-        EXPECT_EQ (list.programCount, 128);
-
-        Vst::String128 name {};
-        ASSERT_EQ (units->getProgramName (list.id, 0, name), kResultOk);
-        EXPECT_TRUE (juce::String (juce::CharPointer_UTF16 ((const juce::CharPointer_UTF16::CharType*) name)).startsWith ("001  "));
-
-        Vst::UnitInfo root {};
-        ASSERT_EQ (units->getUnitInfo (0, root), kResultOk);
-        EXPECT_EQ (juce::String (juce::CharPointer_UTF16 ((const juce::CharPointer_UTF16::CharType*) root.name)), juce::String ("Root Unit"));
-
-        componentPoint->disconnect (controllerPoint);
-        controllerPoint->disconnect (componentPoint);
-        controller->terminate();
-        component->terminate();
-    }
-
-    if (exitModule != nullptr)
-        exitModule();
+    Vst::UnitInfo root {};
+    ASSERT_EQ (units->getUnitInfo (0, root), kResultOk);
+    EXPECT_EQ (RawModule::toString (root.name), juce::String ("Root Unit"));
 }
