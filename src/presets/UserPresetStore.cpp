@@ -1,24 +1,298 @@
 #include "UserPresetStore.h"
 
-// Placeholder until the user preset store lands.
+#include "PresetFileKeys.h"
+#include "UserPresetStoreDetail.h"
+#include "UserPresetStoreTesting.h"
+
 namespace UserPresetStore
 {
-    bool isValidSlot (int slot) { return slot >= 0 && slot < 128; }
-    juce::String getSlotFilePrefix (int) { return {}; }
-    juce::File getPresetDirectory() { return {}; }
-    juce::String sanitisePresetName (const juce::String& name) { return name; }
-    juce::Array<juce::File> findFilesForSlot (int) { return {}; }
-    juce::Array<juce::File> findAllFiles() { return {}; }
-    juce::File findNewestFileForSlot (int) { return {}; }
-    juce::File getFileForSlot (int) { return {}; }
-    bool fileExistsForSlot (int) { return false; }
-    bool anyFileExists() { return false; }
-    void stampHeader (juce::ValueTree&, int, const juce::String&) {}
-    bool writePresetFile (int, const juce::ValueTree&, const juce::String&) { return false; }
-    bool readSlotTree (int, juce::ValueTree& out) { out = {}; return false; }
-    juce::String readPresetName (int) { return {}; }
-    bool readPresetFileForImport (const juce::File&, juce::ValueTree& out, juce::String&, juce::String&) { out = {}; return false; }
-    bool removeFiles (const juce::Array<juce::File>&) { return false; }
-    bool restoreSlot (int) { return false; }
-    bool restoreAll() { return false; }
+    namespace
+    {
+        constexpr int slotCount = 128;
+
+        detail::MusicFolderFunction& musicFolderOverride()
+        {
+            static detail::MusicFolderFunction function;
+            return function;
+        }
+
+        juce::File getMusicFolder()
+        {
+            if (auto& function = musicFolderOverride())
+                return function();
+
+            return juce::File::getSpecialLocation (juce::File::userMusicDirectory);
+        }
+
+        juce::String replaceControlCharactersWithSpaces (const juce::String& text)
+        {
+            juce::String result;
+            result.preallocateBytes (text.getNumBytesAsUTF8());
+
+            for (auto p = text.getCharPointer(); ! p.isEmpty();)
+            {
+                const auto c = p.getAndAdvance();
+                result += (c < 0x20 ? juce::juce_wchar (' ') : c);
+            }
+
+            return result;
+        }
+
+        // Parses the file's text rather than the file: given a file, JUCE's XML reader resolves
+        // external entities, so a preset from elsewhere could pull other files of the user
+        // into its values.
+        std::unique_ptr<juce::XmlElement> parseFileText (const juce::File& file)
+        {
+            if (! file.existsAsFile())
+                return {};
+
+            return juce::parseXML (file.loadFileAsString());
+        }
+
+        bool isBetterCandidate (const juce::File& candidate, juce::int64 candidateTime,
+                                const juce::File& best, juce::int64 bestTime)
+        {
+            if (candidateTime != bestTime)
+                return candidateTime > bestTime;
+
+            return candidate.getFileName().compare (best.getFileName()) < 0;
+        }
+    }
+
+    namespace detail
+    {
+        void setMusicFolderFunctionForTesting (MusicFolderFunction function)
+        {
+            musicFolderOverride() = std::move (function);
+        }
+
+        juce::String getNamedFileName (int slot, const juce::String& presetName)
+        {
+            return getSlotFilePrefix (slot) + " - " + sanitisePresetName (presetName) + fileExtension;
+        }
+    }
+
+    bool isValidSlot (int slot)
+    {
+        return slot >= 0 && slot < slotCount;
+    }
+
+    juce::String getSlotFilePrefix (int slot)
+    {
+        if (! isValidSlot (slot))
+            return {};
+
+        return juce::String (slot).paddedLeft ('0', 3);
+    }
+
+    juce::File getPresetDirectory()
+    {
+        const auto music = getMusicFolder();
+        const auto musicPath = music.getFullPathName();
+
+        // Without a real Music folder every child path would land at the file system root or
+        // in the working directory; an empty File makes every write and removal refuse instead.
+        if (musicPath.isEmpty() || ! juce::File::isAbsolutePath (musicPath))
+            return {};
+
+        return music.getChildFile ("Audio Music Apps")
+                    .getChildFile ("Presets")
+                    .getChildFile ("Tarvenik")
+                    .getChildFile ("Quindra")
+                    .getChildFile ("Preset Bank");
+    }
+
+    juce::String sanitisePresetName (const juce::String& name)
+    {
+        auto s = juce::File::createLegalFileName (name.trim());
+
+        // Tab, CR and LF, and every other control character, which Windows refuses in file names.
+        s = replaceControlCharactersWithSpaces (s).trim();
+
+        while (s.contains ("  "))
+            s = s.replace ("  ", " ");
+
+        if (s == "." || s == "..")
+            s.clear();
+
+        if (s.length() > 80)
+            s = s.substring (0, 80).trimEnd();
+
+        return s.isEmpty() ? juce::String ("Untitled") : s;
+    }
+
+    juce::Array<juce::File> findFilesForSlot (int slot)
+    {
+        juce::Array<juce::File> files;
+
+        if (! isValidSlot (slot))
+            return files;
+
+        const auto folder = getPresetDirectory();
+
+        if (folder == juce::File())
+            return files;
+
+        const auto prefix = getSlotFilePrefix (slot);
+        const auto bare = folder.getChildFile (prefix + detail::fileExtension);
+
+        if (bare.existsAsFile())
+            files.add (bare);
+
+        // File equality follows the platform: without regard to case where the file system
+        // ignores case (Windows, macOS), exact on Linux, where two such names are two files.
+        for (const auto& hit : folder.findChildFiles (juce::File::findFiles, false,
+                                                      prefix + " - *" + detail::fileExtension))
+            if (hit.existsAsFile())
+                files.addIfNotAlreadyThere (hit);
+
+        return files;
+    }
+
+    juce::Array<juce::File> findAllFiles()
+    {
+        juce::Array<juce::File> files;
+
+        for (int slot = 0; slot < slotCount; ++slot)
+            for (const auto& file : findFilesForSlot (slot))
+                files.addIfNotAlreadyThere (file);
+
+        return files;
+    }
+
+    juce::File findNewestFileForSlot (int slot)
+    {
+        juce::File best;
+        juce::int64 bestTime = 0;
+
+        for (const auto& file : findFilesForSlot (slot))
+        {
+            const auto time = file.getLastModificationTime().toMilliseconds();
+
+            if (best == juce::File() || isBetterCandidate (file, time, best, bestTime))
+            {
+                best = file;
+                bestTime = time;
+            }
+        }
+
+        return best;
+    }
+
+    juce::File getFileForSlot (int slot)
+    {
+        if (! isValidSlot (slot))
+            return {};
+
+        if (auto newest = findNewestFileForSlot (slot); newest != juce::File())
+            return newest;
+
+        const auto folder = getPresetDirectory();
+
+        if (folder == juce::File())
+            return {};
+
+        return folder.getChildFile (getSlotFilePrefix (slot) + detail::fileExtension);
+    }
+
+    bool fileExistsForSlot (int slot)
+    {
+        return getFileForSlot (slot).existsAsFile();
+    }
+
+    bool anyFileExists()
+    {
+        return ! findAllFiles().isEmpty();
+    }
+
+    void stampHeader (juce::ValueTree& tree, int slot, const juce::String& name)
+    {
+        if (! isValidSlot (slot) || ! tree.isValid())
+            return;
+
+        tree.setProperty (PresetFileKeys::formatVersion, 1, nullptr);
+        tree.setProperty (PresetFileKeys::slot, slot, nullptr);
+        tree.setProperty (PresetFileKeys::name, name.trim(), nullptr);
+    }
+
+    bool readSlotTree (int slot, juce::ValueTree& out)
+    {
+        out = {};
+
+        if (! isValidSlot (slot))
+            return false;
+
+        const auto xml = parseFileText (getFileForSlot (slot));
+
+        if (xml == nullptr)
+            return false;
+
+        const auto tree = juce::ValueTree::fromXml (*xml);
+
+        if (! tree.isValid())
+            return false;
+
+        out = tree;
+        return true;
+    }
+
+    juce::String readPresetName (int slot)
+    {
+        juce::ValueTree tree;
+
+        if (! readSlotTree (slot, tree) || ! tree.getChildWithName (PresetFileKeys::topology).isValid())
+            return {};
+
+        const auto name = tree.getProperty (PresetFileKeys::name).toString().trim();
+        return name.isNotEmpty() ? name : getSlotFilePrefix (slot);
+    }
+
+    bool readPresetFileForImport (const juce::File& file, juce::ValueTree& out, juce::String& name, juce::String& error)
+    {
+        out = {};
+        name.clear();
+        error.clear();
+
+        if (file.getFullPathName().isEmpty() || ! file.existsAsFile() || ! file.hasFileExtension (detail::fileExtension))
+        {
+            error = "Select a readable Quindra preset file.";
+            return false;
+        }
+
+        const auto xml = parseFileText (file);
+
+        if (xml == nullptr)
+        {
+            error = "The preset file is malformed or unreadable.";
+            return false;
+        }
+
+        const auto tree = juce::ValueTree::fromXml (*xml);
+        const int formatVersion = tree.getProperty (PresetFileKeys::formatVersion, -1);
+        const int slot = tree.getProperty (PresetFileKeys::slot, -1);
+        const auto storedName = tree.getProperty (PresetFileKeys::name).toString().trim();
+
+        if (! tree.isValid() || formatVersion != 1 || ! isValidSlot (slot) || storedName.isEmpty())
+        {
+            error = "The file is not a complete Quindra preset.";
+            return false;
+        }
+
+        out = tree;
+        name = storedName;
+        return true;
+    }
+
+    bool restoreSlot (int slot)
+    {
+        if (! isValidSlot (slot))
+            return false;
+
+        return removeFiles (findFilesForSlot (slot));
+    }
+
+    bool restoreAll()
+    {
+        return removeFiles (findAllFiles());
+    }
 }
