@@ -1,0 +1,57 @@
+#include "ui/style/WarningTooltipLookAndFeel.h"
+
+#include "ui/style/Palette.h"
+
+namespace
+{
+    const juce::String warningPrefix ("[warning]");
+}
+
+WarningTooltipLookAndFeel::WarningTooltipLookAndFeel()
+{
+    setColour (juce::TooltipWindow::backgroundColourId, juce::Colour (0xff17131du));
+    setColour (juce::TooltipWindow::textColourId, Palette::tooltipText.withAlpha ((juce::uint8) 0xEB));
+    setColour (juce::TooltipWindow::outlineColourId, juce::Colour (0xff51415fu));
+}
+
+void WarningTooltipLookAndFeel::drawTooltip (juce::Graphics& g, const juce::String& text, int width, int height)
+{
+    if (! text.startsWith (warningPrefix))
+    {
+        UiTypography::LookAndFeel::drawTooltip (g, text, width, height);
+        return;
+    }
+
+    const auto message = text.substring (warningPrefix.length()).trimStart();
+
+    const juce::Rectangle<float> bounds ((float) width, (float) height);
+    constexpr auto cornerSize = 5.0f;
+
+    g.setColour (findColour (juce::TooltipWindow::backgroundColourId));
+    g.fillRoundedRectangle (bounds, cornerSize);
+
+    g.setColour (findColour (juce::TooltipWindow::outlineColourId));
+    g.drawRoundedRectangle (bounds.reduced (0.5f), cornerSize, 1.0f);
+
+    const auto innerWidth = juce::jmax (width - 16, 0);
+    const auto innerHeight = juce::jmax (height - 8, 0);
+    const auto iconWidth = juce::jmin (innerWidth, 24);
+    const auto gap = juce::jmin (2, innerWidth - iconWidth);
+
+    g.setColour (juce::Colour (0xffffc928u));
+    g.setFont (juce::Font (juce::FontOptions (16.0f, juce::Font::bold)));
+    g.drawText (juce::String::charToString ((juce::juce_wchar) 0x26A0),
+                juce::Rectangle<int> (8, 4, iconWidth, innerHeight),
+                juce::Justification::centred, true);
+
+    g.setColour (findColour (juce::TooltipWindow::textColourId));
+    g.setFont (UiTypography::uiFont (false, 13.0f));
+    g.drawFittedText (message,
+                      juce::Rectangle<int> (8 + iconWidth + gap, 4, innerWidth - iconWidth - gap, innerHeight),
+                      juce::Justification::centredLeft, 4, 0.9f);
+}
+
+std::unique_ptr<WarningTooltipLookAndFeel> makeWarningTooltipLookAndFeel()
+{
+    return std::make_unique<WarningTooltipLookAndFeel>();
+}
