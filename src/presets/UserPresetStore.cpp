@@ -3,6 +3,9 @@
 #include "PresetFileKeys.h"
 #include "UserPresetStoreDetail.h"
 #include "UserPresetStoreTesting.h"
+#include "engine/XmlTextGuard.h"
+
+#include <cstring>
 
 namespace UserPresetStore
 {
@@ -40,13 +43,20 @@ namespace UserPresetStore
 
         // Parses the file's text rather than the file: given a file, JUCE's XML reader resolves
         // external entities, so a preset from elsewhere could pull other files of the user
-        // into its values.
+        // into its values. Text the parser cannot take safely (deep nesting, DTDs, cut-off
+        // references) counts as unreadable, like any other malformed file.
         std::unique_ptr<juce::XmlElement> parseFileText (const juce::File& file)
         {
             if (! file.existsAsFile())
                 return {};
 
-            return juce::parseXML (file.loadFileAsString());
+            const auto text = file.loadFileAsString();
+            const auto utf8 = text.toRawUTF8();
+
+            if (! XmlTextGuard::isSafeToParse (utf8, std::strlen (utf8)))
+                return {};
+
+            return juce::parseXML (text);
         }
 
         bool isBetterCandidate (const juce::File& candidate, juce::int64 candidateTime,

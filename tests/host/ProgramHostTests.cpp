@@ -88,9 +88,17 @@ TEST (BundlePrograms, NamesFollowAUserPresetFile)
         EXPECT_TRUE (instance->getProgramName (4).startsWith ("005  "));
         EXPECT_FALSE (instance->getProgramName (4).contains ("Basement Echo"));
 
-        juce::MemoryBlock state;
-        instance->getStateInformation (state);
-        const auto text = state.toString();
+        // The host keeps the component's own state base64-encoded inside its own XML.
+        juce::MemoryBlock hostState;
+        instance->getStateInformation (hostState);
+        auto hostXml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+        ASSERT_NE (hostXml, nullptr);
+        auto* componentXml = hostXml->getChildByName ("IComponent");
+        ASSERT_NE (componentXml, nullptr);
+        juce::MemoryBlock componentState;
+        ASSERT_TRUE (componentState.fromBase64Encoding (componentXml->getAllSubText()));
+        ASSERT_GT (componentState.getSize(), 8u);
+        const auto text = juce::String::fromUTF8 ((const char*) componentState.getData() + 8, (int) componentState.getSize() - 8);
         const auto start = text.indexOf ("<PARAMETERS");
         const auto end = text.indexOf ("</PARAMETERS>");
         ASSERT_GE (start, 0);

@@ -9,8 +9,10 @@ TEST (BundleState, ASavedStateComesBackExactlyInANewInstance)
     {
         auto instance = HostedPlugin::load();
         ASSERT_NE (instance, nullptr);
+        // The plug-in loads the slot on its own message thread: wait until its values arrived.
         instance->setCurrentProgram (43);
-        ASSERT_TRUE (HostedPlugin::waitFor ([&] { return instance->getCurrentProgram() == 43; }));
+        ASSERT_TRUE (HostedPlugin::waitFor ([&] { return instance->getCurrentProgram() == 43
+                                                         && HostParameters::get (*instance, "Line 1 Tap") == 12.5f; }));
         HostParameters::set (*instance, "Mix", 61.5f);
         HostParameters::set (*instance, "Direct MIDI", 1.0f);
         HostParameters::set (*instance, "Line 3 Time", 777.0f);

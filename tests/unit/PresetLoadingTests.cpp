@@ -122,7 +122,7 @@ TEST_F (PresetFolderFixture, LoadingTwiceStaysUnmodified)
 
     // Undoing an edit exactly makes the preset unmodified again.
     const auto original = plainValueOf (*processor, "line2Level");
-    processor->setParameterValue ("line2Level", original + 11.0f);
+    processor->setParameterValue ("line2Level", original - 11.0f);
     EXPECT_TRUE (processor->isModified());
     processor->setParameterValue ("line2Level", original);
     EXPECT_FALSE (processor->isModified());
