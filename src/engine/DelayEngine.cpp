@@ -4,6 +4,18 @@ namespace
 {
     constexpr double globalRampSeconds = 0.025;
 
+    struct GlobalLimit
+    {
+        bool clamped;
+        float lo, hi;
+    };
+
+    // Per global ramp, in smoother order: the gains are not limited.
+    constexpr GlobalLimit globalLimits[] {
+        { false, 0.0f, 0.0f }, { true, 0.0f, 1.0f }, { false, 0.0f, 0.0f }, { true, 0.25f, 4.0f }, { true, 0.0f, 1.5f },
+        { true, 0.0f, 2.0f }, { true, 0.0f, 2.0f }, { true, 0.0f, 1.25f }, { true, 0.0f, 1.25f }, { true, -1.0f, 1.0f },
+    };
+
     float decibelsToLinear (float db) noexcept
     {
         // -100 dB and below are silence.
@@ -130,115 +142,193 @@ void DelayEngine::planRoutes (const TopologyArray& topology) noexcept
 
 void DelayEngine::processSamples (juce::AudioBuffer<float>& buffer, int numInputChannels, int numOutputChannels) noexcept
 {
-    using namespace DspConstants;
-
     const int numChannels = buffer.getNumChannels();
-    const int nIn = juce::jlimit (0, numChannels, numInputChannels);
-    const int nOut = juce::jlimit (0, numChannels, numOutputChannels);
+    const int nIn = clampValue (0, numChannels, numInputChannels);
+    const int nOut = clampValue (0, numChannels, numOutputChannels);
     const int numSamples = buffer.getNumSamples();
 
     if (nOut == 0 || numSamples <= 0)
         return;
 
-    const float* in0 = nIn >= 1 ? buffer.getReadPointer (0) : nullptr;
-    const float* in1 = nIn >= 2 ? buffer.getReadPointer (1) : nullptr;
-    float* out0 = buffer.getWritePointer (0);
-    float* out1 = nOut >= 2 ? buffer.getWritePointer (1) : nullptr;
+    const float* inputs[2] { nIn >= 1 ? buffer.getReadPointer (0) : nullptr, nIn >= 2 ? buffer.getReadPointer (1) : nullptr };
+    float* outputs[2] { buffer.getWritePointer (0), nOut >= 2 ? buffer.getWritePointer (1) : nullptr };
 
-    std::array<LineOutput, numDelayLines> outputs;
-    std::array<float, numDelayLines> chained;
-    std::array<float, numDelayLines> linePhases {};
-    std::array<float, numDelayLines> syncedPhases {};
+    for (int start = 0; start < numSamples; start += runLength)
+    {
+        const int n = std::min (runLength, numSamples - start);
+        const float* runInputs[2] { inputs[0] != nullptr ? inputs[0] + start : nullptr, inputs[1] != nullptr ? inputs[1] + start : nullptr };
+        float* runOutputs[2] { outputs[0] + start, outputs[1] != nullptr ? outputs[1] + start : nullptr };
+        processRun (runOutputs, runInputs, nIn, nOut, n);
+    }
+}
+
+void DelayEngine::predictSyncedPhases (int numSamples) noexcept
+{
+    // A line follows the running phase of its source; phases move with the rate ramps
+    // alone, so they are known for the whole run before any line is processed.
+    for (size_t j = 0; j < (size_t) numDelayLines; ++j)
+    {
+        if (! syncFlags[j])
+            continue;
+
+        const auto source = (size_t) routes[j].sync;
+        const int g = routes[source].phaseGroup;
+        auto* phases = scratch.sourcePhases.data();
+
+        // A state that the loop does not run this block keeps its phase.
+        if (g >= 0)
+        {
+            const auto& group = groups[(size_t) g];
+
+            if (routes[(size_t) g].role == LineRoute::Role::head)
+                group.predictPhases (phases, numSamples);
+            else
+                std::fill (phases, phases + numSamples, group.getPhase());
+        }
+        else
+        {
+            lines[source].predictPhases (phases, numSamples);
+        }
+
+        const float offset = routes[j].syncOffset;
+        auto& synced = scratch.synced[j];
+
+        for (int i = 0; i < numSamples; ++i)
+            synced[(size_t) i] = wrapPhase (offset + phases[i]);
+    }
+}
+
+void DelayEngine::processRun (float* const* outputs, const float* const* inputs, int nIn, int nOut, int numSamples) noexcept
+{
+    auto& s = scratch;
+
+    // Ramps at rest yield their target every sample, so the three scales stay fixed for the run.
+    const bool scalesSteady = ! smoothers[timeScaleSmoother].isSmoothing()
+                           && ! smoothers[feedbackScaleSmoother].isSmoothing()
+                           && ! smoothers[depthScaleSmoother].isSmoothing();
+
+    // Each global ramp steps once per sample; one at rest yields its target throughout.
+    for (size_t n = 0; n < (size_t) numSmoothers; ++n)
+    {
+        auto& ramp = smoothers[n];
+        auto* values = s.globals[n].data();
+        const auto& limit = globalLimits[n];
+        const auto limited = [&limit] (float v) { return limit.clamped ? clampValue (limit.lo, limit.hi, v) : v; };
+
+        if (ramp.isSmoothing())
+        {
+            for (int i = 0; i < numSamples; ++i)
+                values[i] = limited (ramp.getNextValue());
+        }
+        else
+        {
+            std::fill_n (values, numSamples, limited (ramp.getTargetValue()));
+        }
+    }
+
+    // Inputs are read for the whole run before any output sample is written.
+    const auto* inputGain = s.globals[inputGainSmoother].data();
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        float dry = 0.0f;
+
+        if (nIn >= 2)
+            dry = (inputs[0][i] + inputs[1][i]) * 0.5f;
+        else if (nIn == 1)
+            dry = inputs[0][i];
+
+        s.dry[(size_t) i] = dry;
+        s.wetIn[(size_t) i] = inputGain[i] * dry;
+    }
+
+    // Single lines write all of their outputs; group members are added to.
+    for (size_t j = 0; j < (size_t) numDelayLines; ++j)
+    {
+        if (routes[j].role == LineRoute::Role::single)
+            continue;
+
+        std::fill_n (s.left[j].begin(), numSamples, 0.0f);
+        std::fill_n (s.right[j].begin(), numSamples, 0.0f);
+        std::fill_n (s.chained[j].begin(), numSamples, 0.0f);
+    }
+
+    if (anySync)
+        predictSyncedPhases (numSamples);
+
+    SampleRun run;
+    run.numSamples = numSamples;
+    run.timeScale = s.globals[timeScaleSmoother].data();
+    run.feedbackScale = s.globals[feedbackScaleSmoother].data();
+    run.depthScale = s.globals[depthScaleSmoother].data();
+    run.scalesSteady = scalesSteady;
+
+    DelayGroupState::LineArrays left, right, chained;
+    std::array<const float*, numDelayLines> synced;
+
+    for (size_t j = 0; j < (size_t) numDelayLines; ++j)
+    {
+        left[j] = s.left[j].data();
+        right[j] = s.right[j].data();
+        chained[j] = s.chained[j].data();
+        synced[j] = syncFlags[j] ? s.synced[j].data() : nullptr;
+    }
+
+    // Line by line in index order: a line hears only earlier lines' chained values.
+    for (size_t j = 0; j < (size_t) numDelayLines; ++j)
+    {
+        const auto& route = routes[j];
+
+        if (route.role == LineRoute::Role::member)
+            continue;
+
+        const float* lineIn = route.input >= 0 ? chained[(size_t) route.input] : s.wetIn.data();
+
+        if (route.role == LineRoute::Role::head)
+            groups[j].processRun (run, lineIn, synced, left, right, chained);
+        else
+            lines[j].processRun (run, lineIn, synced[j], left[j], right[j], chained[j]);
+    }
+
+    const auto* mix = s.globals[mixSmoother].data();
+    const auto* outputGain = s.globals[outputGainSmoother].data();
+    const auto* width = s.globals[widthSmoother].data();
+    const auto* effectLevel = s.globals[effectLevelSmoother].data();
+    const auto* directLevel = s.globals[directLevelSmoother].data();
+    const auto* directPan = s.globals[directPanSmoother].data();
     PanGains directGains;
 
     for (int i = 0; i < numSamples; ++i)
     {
-        // Inputs are read before the sample is overwritten.
-        float dry = 0.0f;
-
-        if (in1 != nullptr)
-            dry = (in0[i] + in1[i]) * 0.5f;
-        else if (in0 != nullptr)
-            dry = in0[i];
-
-        const float inputGain = smoothers[inputGainSmoother].getNextValue();
-        const float mix = juce::jlimit (0.0f, 1.0f, smoothers[mixSmoother].getNextValue());
-        const float outputGain = smoothers[outputGainSmoother].getNextValue();
-        const float timeScale = juce::jlimit (0.25f, 4.0f, smoothers[timeScaleSmoother].getNextValue());
-        const float feedbackScale = juce::jlimit (0.0f, 1.5f, smoothers[feedbackScaleSmoother].getNextValue());
-        const float depthScale = juce::jlimit (0.0f, 2.0f, smoothers[depthScaleSmoother].getNextValue());
-        const float width = juce::jlimit (0.0f, 2.0f, smoothers[widthSmoother].getNextValue());
-        const float effectLevel = juce::jlimit (0.0f, 1.25f, smoothers[effectLevelSmoother].getNextValue());
-        const float directLevel = juce::jlimit (0.0f, 1.25f, smoothers[directLevelSmoother].getNextValue());
-        const float directPan = juce::jlimit (-1.0f, 1.0f, smoothers[directPanSmoother].getNextValue());
-
-        const float wetIn = inputGain * dry;
-
-        outputs.fill ({});
-        chained.fill (0.0f);
-
-        if (anySync)
-        {
-            // Every phase is taken before any line advances, so the order of lines does not matter.
-            for (size_t j = 0; j < (size_t) numDelayLines; ++j)
-            {
-                const int g = routes[j].phaseGroup;
-                linePhases[j] = g >= 0 ? groups[(size_t) g].getPhase() : lines[j].getPhase();
-            }
-
-            for (size_t j = 0; j < (size_t) numDelayLines; ++j)
-                if (syncFlags[j])
-                    syncedPhases[j] = wrapPhase (routes[j].syncOffset + linePhases[(size_t) routes[j].sync]);
-        }
+        const auto k = (size_t) i;
+        float sumL = 0.0f, sumR = 0.0f;
 
         for (size_t j = 0; j < (size_t) numDelayLines; ++j)
         {
-            const auto& route = routes[j];
-
-            if (route.role == LineRoute::Role::member)
-                continue;
-
-            const float lineIn = route.input >= 0 ? chained[(size_t) route.input] : wetIn;
-
-            if (route.role == LineRoute::Role::head)
-            {
-                groups[j].process (lineIn, outputs, chained, syncFlags, syncedPhases, timeScale, feedbackScale, depthScale);
-            }
-            else
-            {
-                outputs[j] = lines[j].process (lineIn, syncFlags[j], syncedPhases[j], timeScale, feedbackScale, depthScale);
-                chained[j] = outputs[j].chained;
-            }
-        }
-
-        float sumL = 0.0f, sumR = 0.0f;
-
-        for (const auto& output : outputs)
-        {
-            sumL += output.left;
-            sumR += output.right;
+            sumL += s.left[j][k];
+            sumR += s.right[j][k];
         }
 
         const float mid = (0.45f * sumL + 0.45f * sumR) * 0.5f;
-        const float side = (0.45f * sumL - 0.45f * sumR) * 0.5f * width;
-        const float wetL = (mid + side) * effectLevel;
-        const float wetR = (mid - side) * effectLevel;
+        const float side = (0.45f * sumL - 0.45f * sumR) * 0.5f * width[i];
+        const float wetL = (mid + side) * effectLevel[i];
+        const float wetR = (mid - side) * effectLevel[i];
 
-        directGains.update (directPan);
-        const float directL = directGains.left * directLevel * dry;
-        const float directR = directGains.right * directLevel * dry;
+        directGains.update (directPan[i]);
+        const float directL = directGains.left * directLevel[i] * s.dry[k];
+        const float directR = directGains.right * directLevel[i] * s.dry[k];
 
-        const float outL = softClip ((wetL * mix + directL) * outputGain);
-        const float outR = softClip ((wetR * mix + directR) * outputGain);
+        const float outL = softClip ((wetL * mix[i] + directL) * outputGain[i]);
+        const float outR = softClip ((wetR * mix[i] + directR) * outputGain[i]);
 
-        if (out1 != nullptr)
+        if (nOut >= 2)
         {
-            out0[i] = outL;
-            out1[i] = outR;
+            outputs[0][i] = outL;
+            outputs[1][i] = outR;
         }
         else
         {
-            out0[i] = (outL + outR) * 0.5f;
+            outputs[0][i] = (outL + outR) * 0.5f;
         }
     }
 }

@@ -53,6 +53,8 @@ private:
     };
 
     void planRoutes (const TopologyArray& topology) noexcept;
+    void processRun (float* const* outputs, const float* const* inputs, int nIn, int nOut, int numSamples) noexcept;
+    void predictSyncedPhases (int numSamples) noexcept;
 
     std::array<DelayLineState, numDelayLines> lines;
     std::array<DelayGroupState, numDelayLines> groups;
@@ -66,4 +68,18 @@ private:
     std::array<LineRoute, numDelayLines> routes;
     std::array<bool, numDelayLines> syncFlags {};
     bool anySync = false;
+
+    // Work space for one run of samples; sized here so the audio thread never allocates.
+    static constexpr int runLength = SampleRun::maxLength;
+    using RunArray = std::array<float, runLength>;
+
+    struct RunScratch
+    {
+        RunArray dry, wetIn;
+        std::array<RunArray, numSmoothers> globals;   // per sample, limited
+        std::array<RunArray, numDelayLines> left, right, chained, synced;
+        RunArray sourcePhases;
+    };
+
+    RunScratch scratch;
 };

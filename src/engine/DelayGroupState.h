@@ -7,6 +7,7 @@
 #include "DelayPrimitives.h"
 #include "DspSnapshot.h"
 #include "LineOutput.h"
+#include "SampleRun.h"
 
 /** The shared delay line of a group headed by one line index: one buffer and one
     feedback path at the head's settings, one output tap per member. Member arrays
@@ -27,6 +28,16 @@ public:
                   const std::array<bool, numDelayLines>& syncFlags,
                   const std::array<float, numDelayLines>& syncedPhases,
                   float timeScale, float feedbackScale, float depthScale) noexcept;
+
+    /** Per-line arrays of a run: one pointer per line index, used for the members only. */
+    using LineArrays = std::array<float*, numDelayLines>;
+
+    /** process() for every sample of a run. Synced phases hold null for a member that runs free. */
+    void processRun (const SampleRun& run, const float* input, const std::array<const float*, numDelayLines>& syncedPhases,
+                     const LineArrays& left, const LineArrays& right, const LineArrays& chained) noexcept;
+
+    /** The phase before each of the next samples, as processRun will advance it. */
+    void predictPhases (float* phases, int numSamples) const noexcept;
 
     float readDelayed (float delaySamples) const noexcept;
     float applyFilters (float x) noexcept;
@@ -50,6 +61,15 @@ private:
     std::array<bool, numDelayLines> memberPhaseReverse {};
     Ramp time, feedback, modRate, modDepth, lowCut, highCut;
     std::array<Ramp, numDelayLines> memberLevel, memberPan, memberTap;
+
+    bool canProcess() const noexcept;
+    bool isRamping() const noexcept;
+    void processRunSteady (const SampleRun& run, const float* input, const std::array<const float*, numDelayLines>& syncedPhases,
+                           const LineArrays& left, const LineArrays& right, const LineArrays& chained) noexcept;
+
+    template <bool constantScales, bool headSynced>
+    void runSteady (const SampleRun& run, const float* input, const std::array<const float*, numDelayLines>& syncedPhases,
+                    const LineArrays& left, const LineArrays& right, const LineArrays& chained) noexcept;
 
     // Speed only; none of these changes a sample.
     float sampleRateF = 44100.0f;

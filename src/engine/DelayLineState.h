@@ -6,6 +6,7 @@
 #include "DelayPrimitives.h"
 #include "DspSnapshot.h"
 #include "LineOutput.h"
+#include "SampleRun.h"
 
 /** The independent delay line of one line index: its buffer, modulation phase,
     filter states and the ramps of its nine controls. */
@@ -24,6 +25,14 @@ public:
     /** One sample. */
     LineOutput process (float input, bool syncOn, float syncedPhase,
                         float timeScale, float feedbackScale, float depthScale) noexcept;
+
+    /** process() for every sample of a run: input and synced phases (null when free
+        running) per sample in, the LineOutput fields per sample out. */
+    void processRun (const SampleRun& run, const float* input, const float* syncedPhases,
+                     float* left, float* right, float* chained) noexcept;
+
+    /** The phase before each of the next samples, as processRun will advance it. */
+    void predictPhases (float* phases, int numSamples) const noexcept;
 
     float readDelayed (float delaySamples) const noexcept;
 
@@ -49,6 +58,14 @@ private:
     Ramp time, feedback, level, pan, modRate, modDepth, lowCut, highCut, tap;
     bool phaseReverse = false;
     int wave = 0;
+
+    bool isRamping() const noexcept;
+    void processRunSteady (const SampleRun& run, const float* input, const float* syncedPhases,
+                           float* left, float* right, float* chained) noexcept;
+
+    template <bool constantScales, bool synced, bool tapAtFullDelay>
+    void runSteady (const SampleRun& run, const float* input, const float* syncedPhases,
+                    float* left, float* right, float* chained) noexcept;
 
     // Speed only; none of these changes a sample.
     float sampleRateF = 44100.0f;

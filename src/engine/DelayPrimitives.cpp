@@ -5,7 +5,7 @@ float lowCutHz (float control) noexcept
     if (control <= 0.001f)
         return 0.0f;
 
-    return 20.0f * std::pow (50.0f, juce::jlimit (0.0f, 1.0f, control * 0.1f));
+    return 20.0f * std::pow (50.0f, clampValue (0.0f, 1.0f, control * 0.1f));
 }
 
 float highCutHz (float control) noexcept
@@ -13,7 +13,7 @@ float highCutHz (float control) noexcept
     if (control <= 0.001f)
         return 0.0f;
 
-    return 20000.0f * std::pow (0.05f, juce::jlimit (0.0f, 1.0f, control * 0.1f));
+    return 20000.0f * std::pow (0.05f, clampValue (0.0f, 1.0f, control * 0.1f));
 }
 
 SyncedPhase computeSyncedPhase (const TopologyArray& topology, const std::array<float, numDelayLines>& linePhases, int line) noexcept

@@ -2,6 +2,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -33,6 +34,14 @@ namespace DspConstants
     inline constexpr float maxRateHz = 10.0f;
 }
 
+/** juce::jlimit's rule (below lo gives lo, above hi gives hi, NaN passes), written as
+    max then min so the compiler can use min/max instructions instead of branches. */
+template <typename T>
+inline T clampValue (T lo, T hi, T v) noexcept
+{
+    return std::min (std::max (v, lo), hi);
+}
+
 /** A host sample that is NaN or infinite would otherwise stay in delay memory for good. */
 inline float finiteOrZero (float x) noexcept
 {
@@ -60,7 +69,7 @@ inline float readDelayed (const float* buffer, int size, int writeIndex, float d
         return 0.0f;
 
     const int p = (writeIndex >= 0 && writeIndex < size) ? writeIndex : wrapIndex (writeIndex, size);
-    const float d = juce::jlimit (1.0f, (float) (size - 2), delaySamples);
+    const float d = clampValue (1.0f, (float) (size - 2), delaySamples);
     const float sizeF = (float) size;
 
     float r = (float) p - d;
@@ -139,7 +148,7 @@ inline float softClip (float x) noexcept
 /** Sync phase 0..10 (tenths of a cycle) to radians. */
 inline float syncPhaseOffset (float syncPhase) noexcept
 {
-    return juce::jlimit (0.0f, 10.0f, syncPhase) * 0.1f * DspConstants::twoPi;
+    return clampValue (0.0f, 10.0f, syncPhase) * 0.1f * DspConstants::twoPi;
 }
 
 struct SyncedPhase
@@ -169,7 +178,7 @@ inline bool isGroupMember (const LineTopology& record, int line) noexcept
 /** Delay in samples at time t plus a modulation swing (ms), limited to 1..8199 ms. */
 inline float swingDelaySamples (float timeMs, float swingMs, float sampleRate) noexcept
 {
-    return juce::jlimit (1.0f, DspConstants::maxReadTimeMs, timeMs + swingMs) * 0.001f * sampleRate;
+    return clampValue (1.0f, DspConstants::maxReadTimeMs, timeMs + swingMs) * 0.001f * sampleRate;
 }
 
 /** One sample of the controls a line and a group share. */
@@ -191,12 +200,12 @@ inline ControlValues stepControls (Ramp& time, Ramp& feedback, Ramp& modRate, Ra
     const float ds = finiteOrOne (depthScale);
 
     ControlValues v;
-    v.timeMs = juce::jlimit (1.0f, maxScaledTimeMs, juce::jlimit (1.0f, maxLineTimeMs, time.getNextValue()) * ts);
-    v.feedback = juce::jlimit (0.0f, maxFeedback, feedback.getNextValue() * fs);
-    v.rateHz = juce::jlimit (0.0f, maxRateHz, modRate.getNextValue());
+    v.timeMs = clampValue (1.0f, maxScaledTimeMs, clampValue (1.0f, maxLineTimeMs, time.getNextValue()) * ts);
+    v.feedback = clampValue (0.0f, maxFeedback, feedback.getNextValue() * fs);
+    v.rateHz = clampValue (0.0f, maxRateHz, modRate.getNextValue());
     lowCut.getNextValue();
     highCut.getNextValue();
-    const float dep = juce::jlimit (0.0f, maxDepthMs, modDepth.getNextValue()) * ds;
+    const float dep = clampValue (0.0f, maxDepthMs, modDepth.getNextValue()) * ds;
 
     // The swing never reaches below 1 ms or above 8100 ms.
     v.depthMs = std::min (dep, std::min (std::max (v.timeMs - 1.0f, 0.0f), std::max (maxModulatedTimeMs - v.timeMs, 0.0f)));
