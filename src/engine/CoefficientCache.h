@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "DelayPrimitives.h"
+
+// Per-sample coefficients that depend only on a ramped control. While the ramp rests
+// the control's bit pattern does not change, so the last result is reused; a changed
+// pattern recomputes with the very same expression, so the output never differs.
+
+inline uint32_t floatBits (float x) noexcept
+{
+    uint32_t bits;
+    std::memcpy (&bits, &x, sizeof (bits));
+    return bits;
+}
+
+/** One-pole coefficient of a cut filter for a dial value. */
+struct CutCoefficient
+{
+    bool on = false;
+    float k = 0.0f;
+
+    void update (float control, float (*cutHz) (float) noexcept, float sampleRate) noexcept
+    {
+        const auto bits = floatBits (control);
+
+        if (valid && bits == key && floatBits (sampleRate) == keySampleRate)
+            return;
+
+        valid = true;
+        key = bits;
+        keySampleRate = floatBits (sampleRate);
+
+        const float hz = cutHz (control);
+        on = hz > 0.0f;
+        k = on ? onePoleCoefficient (hz, sampleRate) : 0.0f;
+    }
+
+    void invalidate() noexcept { valid = false; }
+
+private:
+    bool valid = false;
+    uint32_t key = 0;
+    uint32_t keySampleRate = 0;
+};
+
+/** Left and right equal-power gains for a pan value. */
+struct PanGains
+{
+    float left = 0.0f;
+    float right = 0.0f;
+
+    void update (float pan) noexcept
+    {
+        const auto bits = floatBits (pan);
+
+        if (valid && bits == key)
+            return;
+
+        valid = true;
+        key = bits;
+        left = panGain (true, pan);
+        right = panGain (false, pan);
+    }
+
+private:
+    bool valid = false;
+    uint32_t key = 0;
+};
+
+/** Phase step per sample for a modulation rate. */
+struct PhaseIncrement
+{
+    float value = 0.0f;
+
+    void update (float rateHz, float sampleRate) noexcept
+    {
+        const auto bits = floatBits (rateHz);
+
+        if (valid && bits == key && floatBits (sampleRate) == keySampleRate)
+            return;
+
+        valid = true;
+        key = bits;
+        keySampleRate = floatBits (sampleRate);
+        value = rateHz * DspConstants::twoPi / sampleRate;
+    }
+
+private:
+    bool valid = false;
+    uint32_t key = 0;
+    uint32_t keySampleRate = 0;
+};

@@ -1,0 +1,347 @@
+#include "DelayLineState.h"
+
+#include "SteadyRun.h"
+
+#include <algorithm>
+
+namespace
+{
+    constexpr double lineRampSeconds = 0.035;
+    constexpr double bufferMilliseconds = 8200.0;
+    constexpr int bufferGuardSamples = 8;
+}
+
+void DelayLineState::prepare (int lineIndex, double newSampleRate)
+{
+    sampleRate = newSampleRate > 1.0 ? newSampleRate : 1.0;
+    sampleRateF = (float) sampleRate;
+
+    const auto size = (size_t) std::ceil (sampleRate * bufferMilliseconds * 0.001) + (size_t) bufferGuardSamples;
+    buffer.assign (size, 0.0f);
+    bufferHoldsSignal = false;
+
+    writeIndex = 0;
+    startPhase = (float) lineIndex * 0.125f * DspConstants::twoPi;
+
+    const int steps = (int) std::floor (sampleRate * lineRampSeconds);
+
+    for (auto* ramp : { &time, &feedback, &level, &pan, &modRate, &modDepth, &lowCut, &highCut, &tap })
+        ramp->reset (steps);
+
+    reset();
+}
+
+void DelayLineState::reset() noexcept
+{
+    clearBuffer();
+    writeIndex = 0;
+    phase = startPhase;
+    enabled = true;
+    snapOnNextConfigure = true;
+}
+
+void DelayLineState::clearBuffer() noexcept
+{
+    if (bufferHoldsSignal)
+        std::fill (buffer.begin(), buffer.end(), 0.0f);
+
+    bufferHoldsSignal = false;
+    lowCutState = 0.0f;
+    highCutState = 0.0f;
+}
+
+void DelayLineState::configure (const LineSnapshot& s) noexcept
+{
+    // Switching a line off discards its echoes.
+    if (! s.enabled && enabled)
+        clearBuffer();
+
+    enabled = s.enabled;
+    const float levelValue = enabled ? clampValue (0.0f, 1.0f, s.level) : 0.0f;
+    phaseReverse = s.phaseReverse;
+    wave = clampValue (0, 3, s.wave);
+
+    if (snapOnNextConfigure)
+    {
+        time.setCurrentAndTargetValue (s.timeMs);
+        feedback.setCurrentAndTargetValue (s.feedback);
+        level.setCurrentAndTargetValue (levelValue);
+        pan.setCurrentAndTargetValue (s.pan);
+        modRate.setCurrentAndTargetValue (s.modRateHz);
+        modDepth.setCurrentAndTargetValue (s.modDepthMs);
+        lowCut.setCurrentAndTargetValue (s.lowCut);
+        highCut.setCurrentAndTargetValue (s.highCut);
+        tap.setCurrentAndTargetValue (s.tap);
+        snapOnNextConfigure = false;
+    }
+    else
+    {
+        time.setTargetValue (s.timeMs);
+        feedback.setTargetValue (s.feedback);
+        level.setTargetValue (levelValue);
+        pan.setTargetValue (s.pan);
+        modRate.setTargetValue (s.modRateHz);
+        modDepth.setTargetValue (s.modDepthMs);
+        lowCut.setTargetValue (s.lowCut);
+        highCut.setTargetValue (s.highCut);
+        tap.setTargetValue (s.tap);
+    }
+}
+
+float DelayLineState::readDelayed (float delaySamples) const noexcept
+{
+    return ::readDelayed (buffer.data(), (int) buffer.size(), writeIndex, delaySamples);
+}
+
+float DelayLineState::applyFilters (float x) noexcept
+{
+    lowCutCoefficient.update (lowCut.getCurrentValue(), lowCutHz, sampleRateF);
+
+    if (lowCutCoefficient.on)
+    {
+        lowCutState = lowCutState + (x - lowCutState) * lowCutCoefficient.k;
+        x = x - lowCutState;
+    }
+    else
+    {
+        lowCutState = 0.0f;
+    }
+
+    highCutCoefficient.update (highCut.getCurrentValue(), highCutHz, sampleRateF);
+
+    if (highCutCoefficient.on)
+        x = highCutState + (x - highCutState) * highCutCoefficient.k;
+
+    // Tracked even while the high cut is off, so switching it on starts without a step.
+    highCutState = x;
+    return x;
+}
+
+LineOutput DelayLineState::process (float input, bool syncOn, float syncedPhase,
+                                    float timeScale, float feedbackScale, float depthScale) noexcept
+{
+    using namespace DspConstants;
+    const int size = (int) buffer.size();
+
+    if (size < 3)
+        return {};
+
+    if (writeIndex < 0 || writeIndex >= size)
+        writeIndex = wrapIndex (writeIndex, size);
+
+    if (! enabled)
+    {
+        for (auto* ramp : { &time, &feedback, &level, &pan, &modRate, &modDepth, &lowCut, &highCut, &tap })
+            ramp->getNextValue();
+
+        return {};
+    }
+
+    const float in = finiteOrZero (input);
+    const auto c = stepControls (time, feedback, modRate, lowCut, highCut, modDepth, timeScale, feedbackScale, depthScale);
+    const float lvl = clampValue (0.0f, 1.0f, level.getNextValue());
+    const float pn = clampValue (-1.0f, 1.0f, pan.getNextValue());
+    const float tp = clampValue (0.0f, 1.0f, tap.getNextValue());
+
+    const float a = syncOn ? wrapPhase (syncedPhase) : phase;
+    const float d = swingDelaySamples (c.timeMs, lfoSwing (a, wave, c.depthMs), sampleRateF);
+
+    const float* data = buffer.data();
+    const float fbRead = ::readDelayed (data, size, writeIndex, d);
+    const float tapRead = ::readDelayed (data, size, writeIndex, std::max (d * tp, 1.0f));
+
+    float w = clampValue (-signalLimit, signalLimit, in + c.feedback * fbRead);
+    w = finiteOrZero (applyFilters (w));
+
+    buffer[(size_t) writeIndex] = w;
+    bufferHoldsSignal = true;
+
+    if (++writeIndex == size)
+        writeIndex = 0;
+
+    phaseIncrement.update (c.rateHz, sampleRateF);
+    phase = advancePhase (phase, phaseIncrement.value);
+
+    float y = tapRead * lvl;
+
+    if (phaseReverse)
+        y = -y;
+
+    panGains.update (pn);
+    return { y * panGains.left, y * panGains.right, clampValue (-signalLimit, signalLimit, in + chainGain * y) };
+}
+
+bool DelayLineState::isRamping() const noexcept
+{
+    for (auto* ramp : { &time, &feedback, &level, &pan, &modRate, &modDepth, &lowCut, &highCut, &tap })
+        if (ramp->isSmoothing())
+            return true;
+
+    return false;
+}
+
+void DelayLineState::predictPhases (float* phases, int numSamples) const noexcept
+{
+    float p = phase;
+
+    if (buffer.size() < 3 || ! enabled)
+    {
+        std::fill (phases, phases + numSamples, p);
+        return;
+    }
+
+    auto rate = modRate;
+    PhaseIncrement increment;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        phases[i] = p;
+        increment.update (clampValue (0.0f, DspConstants::maxRateHz, rate.getNextValue()), sampleRateF);
+        p = advancePhase (p, increment.value);
+    }
+}
+
+void DelayLineState::processRun (const SampleRun& run, const float* input, const float* syncedPhases,
+                                 float* left, float* right, float* chained) noexcept
+{
+    const int n = run.numSamples;
+
+    if (buffer.size() >= 3 && enabled && ! isRamping())
+    {
+        processRunSteady (run, input, syncedPhases, left, right, chained);
+        return;
+    }
+
+    if (buffer.size() >= 3 && ! enabled && ! isRamping())
+    {
+        std::fill (left, left + n, 0.0f);
+        std::fill (right, right + n, 0.0f);
+        std::fill (chained, chained + n, 0.0f);
+        return;
+    }
+
+    for (int i = 0; i < n; ++i)
+    {
+        const auto out = process (input[i], syncedPhases != nullptr, syncedPhases != nullptr ? syncedPhases[i] : 0.0f,
+                                  run.timeScale[i], run.feedbackScale[i], run.depthScale[i]);
+        left[i] = out.left;
+        right[i] = out.right;
+        chained[i] = out.chained;
+    }
+}
+
+// process() with every ramp at rest: the same operations in the same order, with the
+// ramp values, coefficients and gains taken once for the run.
+void DelayLineState::processRunSteady (const SampleRun& run, const float* input, const float* syncedPhases,
+                                       float* left, float* right, float* chained) noexcept
+{
+    // With tap 100 % the output reads exactly where the feedback reads (the delay is
+    // finite or NaN, never -inf, so max (d x 1, 1) reads the same sample as d).
+    const bool tapAtFullDelay = juce::exactlyEqual (clampValue (0.0f, 1.0f, tap.getCurrentValue()), 1.0f);
+    const bool synced = syncedPhases != nullptr;
+
+    if (run.scalesSteady)
+    {
+        if (synced)
+            tapAtFullDelay ? runSteady<true, true, true> (run, input, syncedPhases, left, right, chained)
+                           : runSteady<true, true, false> (run, input, syncedPhases, left, right, chained);
+        else
+            tapAtFullDelay ? runSteady<true, false, true> (run, input, syncedPhases, left, right, chained)
+                           : runSteady<true, false, false> (run, input, syncedPhases, left, right, chained);
+    }
+    else
+    {
+        if (synced)
+            tapAtFullDelay ? runSteady<false, true, true> (run, input, syncedPhases, left, right, chained)
+                           : runSteady<false, true, false> (run, input, syncedPhases, left, right, chained);
+        else
+            tapAtFullDelay ? runSteady<false, false, true> (run, input, syncedPhases, left, right, chained)
+                           : runSteady<false, false, false> (run, input, syncedPhases, left, right, chained);
+    }
+}
+
+template <bool constantScales, bool synced, bool tapAtFullDelay>
+void DelayLineState::runSteady (const SampleRun& run, const float* input, const float* syncedPhases,
+                                float* left, float* right, float* chained) noexcept
+{
+    using namespace DspConstants;
+    auto buf = SteadyRun::makeBuffer (buffer);
+
+    if (writeIndex < 0 || writeIndex >= buf.size)
+        writeIndex = wrapIndex (writeIndex, buf.size);
+
+    const float timeMs = clampValue (1.0f, maxLineTimeMs, time.getCurrentValue());
+    const float feedbackValue = feedback.getCurrentValue();
+    const float depthMs = clampValue (0.0f, maxDepthMs, modDepth.getCurrentValue());
+    const float lvl = clampValue (0.0f, 1.0f, level.getCurrentValue());
+    const float tp = clampValue (0.0f, 1.0f, tap.getCurrentValue());
+
+    panGains.update (clampValue (-1.0f, 1.0f, pan.getCurrentValue()));
+    phaseIncrement.update (clampValue (0.0f, maxRateHz, modRate.getCurrentValue()), sampleRateF);
+    lowCutCoefficient.update (lowCut.getCurrentValue(), lowCutHz, sampleRateF);
+    highCutCoefficient.update (highCut.getCurrentValue(), highCutHz, sampleRateF);
+
+    const float gainL = panGains.left, gainR = panGains.right;
+    const float increment = phaseIncrement.value;
+    const float sr = sampleRateF;
+    const int lfoWave = wave;
+    const bool reverse = phaseReverse;
+
+    SteadyRun::Filters filters { lowCutCoefficient.on, highCutCoefficient.on, lowCutCoefficient.k, highCutCoefficient.k,
+                                 lowCutState, highCutState };
+    const auto fixed = SteadyRun::scale (timeMs, feedbackValue, depthMs, run.timeScale[0], run.feedbackScale[0], run.depthScale[0]);
+    const int n = run.numSamples;
+
+    // First the modulation, which does not depend on the signal: the delay of every
+    // sample of the run, with the phase advanced as the signal pass would advance it.
+    float delays[SampleRun::maxLength];
+    float feedbacks[SampleRun::maxLength];
+    float ph = phase;
+
+    for (int i = 0; i < n; ++i)
+    {
+        const auto c = constantScales ? fixed
+                                      : SteadyRun::scale (timeMs, feedbackValue, depthMs, run.timeScale[i], run.feedbackScale[i], run.depthScale[i]);
+
+        const float a = synced ? wrapPhase (syncedPhases[i]) : ph;
+        delays[i] = swingDelaySamples (c.timeMs, lfoSwing (a, lfoWave, c.depthMs), sr);
+
+        if (! constantScales)
+            feedbacks[i] = c.feedback;
+
+        ph = advancePhase (ph, increment);
+    }
+
+    // Then the signal.
+    int wi = writeIndex;
+
+    for (int i = 0; i < n; ++i)
+    {
+        const float d = delays[i];
+        const float fb = constantScales ? fixed.feedback : feedbacks[i];
+        const float fbRead = buf.read (wi, d);
+        const float tapRead = tapAtFullDelay ? fbRead : buf.read (wi, std::max (d * tp, 1.0f));
+
+        const float in = finiteOrZero (input[i]);
+        const float w = filters.apply (clampValue (-signalLimit, signalLimit, in + fb * fbRead));
+        buf.data[wi] = finiteOrZero (w);
+
+        if (++wi == buf.size)
+            wi = 0;
+
+        float y = tapRead * lvl;
+
+        if (reverse)
+            y = -y;
+
+        left[i] = y * gainL;
+        right[i] = y * gainR;
+        chained[i] = clampValue (-signalLimit, signalLimit, in + chainGain * y);
+    }
+
+    writeIndex = wi;
+    phase = ph;
+    lowCutState = filters.lowState;
+    highCutState = filters.highState;
+    bufferHoldsSignal = bufferHoldsSignal || run.numSamples > 0;
+}
