@@ -4,7 +4,7 @@
 
 #include "DelayPrimitives.h"
 
-// Pieces of the per-sample work for runs in which a state's ramps rest. Each is the
+// Building blocks of the per-sample work for runs in which a state's ramps rest. Each is the
 // exact operation sequence of the general code, minus checks that cannot fail there.
 
 namespace SteadyRun
