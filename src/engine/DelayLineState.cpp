@@ -205,14 +205,17 @@ void DelayLineState::processRun (const SampleRun& run, const float* input, const
                                  float* left, float* right, float* chained) noexcept
 {
     const int n = run.numSamples;
+    const bool prepared = buffer.size() >= 3;
+    const bool ramping = isRamping();
 
-    if (buffer.size() >= 3 && enabled && ! isRamping())
+    if (prepared && enabled && ! ramping)
     {
         processRunSteady (run, input, syncedPhases, left, right, chained);
         return;
     }
 
-    if (buffer.size() >= 3 && ! enabled && ! isRamping())
+    // Nothing moves: an unprepared line, or one switched off with its ramps at rest.
+    if (! prepared || (! enabled && ! ramping))
     {
         std::fill (left, left + n, 0.0f);
         std::fill (right, right + n, 0.0f);

@@ -4,7 +4,7 @@
 
 #include "DelayPrimitives.h"
 
-// Pieces of the per-sample work for runs in which a state's ramps rest. Each is the
+// Building blocks of the per-sample work for runs in which a state's ramps rest. Each is the
 // exact operation sequence of the general code, minus checks that cannot fail there.
 
 namespace SteadyRun
@@ -44,10 +44,12 @@ namespace SteadyRun
             const float d = clampValue (1.0f, maxDelay, delaySamples);
             float r = (float) writeIndex - d;
 
-            while (r < 0.0f)
+            // With the position in range and the delay at most size - 2, one wrap each way
+            // is all the general loops can ever do.
+            if (r < 0.0f)
                 r += sizeF;
 
-            while (r >= sizeF)
+            if (r >= sizeF)
                 r -= sizeF;
 
             const int i = (int) r;

@@ -92,6 +92,26 @@ TEST (EnginePrepare, SizesBuffersAndRampsFromTheRate)
     }
 }
 
+TEST (EnginePrepare, UnpreparedEnginePlaysOnlyTheDirectSignal)
+{
+    auto engine = std::make_unique<DelayEngine>();
+    auto s = snapshotWithAllLines (true);
+    setGroup (s.topology, 4, 7);
+    s.mix = 1.0f;
+
+    juce::AudioBuffer<float> buffer (2, 64);
+
+    for (int i = 0; i < 64; ++i)
+        for (int ch = 0; ch < 2; ++ch)
+            buffer.setSample (ch, i, i == 0 ? 1.0f : 0.3f);
+
+    engine->process (buffer, 2, 2, s);
+
+    for (int i = 0; i < 64; ++i)
+        for (int ch = 0; ch < 2; ++ch)
+            EXPECT_NEAR (buffer.getSample (ch, i), 0.70710678f * (i == 0 ? 1.0f : 0.3f), 1.0e-6f) << "sample " << i;
+}
+
 TEST (EngineUpdate, InputAndOutputGainsInDecibels)
 {
     struct Case { float db; float linear; };

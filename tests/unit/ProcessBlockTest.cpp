@@ -341,10 +341,11 @@ TEST (ProcessBlock, GroupMemberSwitchedOffGivesNothing)
     }
 }
 
-TEST (ProcessBlock, NonFiniteInputDoesNotStayInTheLoop)
+TEST (ProcessBlock, NonFiniteInputCountsAsSilence)
 {
-    // Feedback lines, a chain and a group all catch the bad sample; once the input is finite
-    // again every output is finite and the lines still play.
+    // A chain of feedback lines and a group both take the bad samples straight from the
+    // input. Once the input is finite again the output is exactly what the same input with
+    // silence in place of the bad samples gives: nothing of them stays in any loop.
     struct Case { const char* name; float bad; };
     const Case cases[] {
         { "NaN", std::numeric_limits<float>::quiet_NaN() },
@@ -352,9 +353,8 @@ TEST (ProcessBlock, NonFiniteInputDoesNotStayInTheLoop)
         { "-inf", -std::numeric_limits<float>::infinity() },
     };
 
-    for (const auto& c : cases)
+    const auto render = [] (const std::vector<float>& input)
     {
-        SCOPED_TRACE (c.name);
         ProcessorAudioRig rig;
         rig.set (directLevel, 0.0f);
 
@@ -379,26 +379,42 @@ TEST (ProcessBlock, NonFiniteInputDoesNotStayInTheLoop)
                 t[(size_t) m].groupStart = 4;
                 t[(size_t) m].groupEnd = 7;
             }
-
-            t[4].input = 3;
         });
 
-        std::minstd_rand rng (7);
-        std::uniform_real_distribution<float> noise (-0.5f, 0.5f);
-        std::vector<float> input (24000);
+        return rig.run (input);
+    };
 
-        for (auto& x : input)
-            x = noise (rng);
+    std::minstd_rand rng (7);
+    std::uniform_real_distribution<float> noise (-0.5f, 0.5f);
+    std::vector<float> silenced (12000);
 
-        for (size_t i = 1000; i < 1004; ++i)
+    for (auto& x : silenced)
+        x = noise (rng);
+
+    constexpr size_t firstBad = 1000, endBad = 1004;
+
+    for (size_t i = firstBad; i < endBad; ++i)
+        silenced[i] = 0.0f;
+
+    const auto expected = render (silenced);
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        auto input = silenced;
+
+        for (size_t i = firstBad; i < endBad; ++i)
             input[i] = c.bad;
 
-        const auto out = rig.run (input);
+        const auto out = render (input);
 
-        for (const auto& channel : out)
-            for (size_t i = 1004; i < channel.size(); ++i)
-                ASSERT_TRUE (std::isfinite (channel[i])) << "sample " << i;
-
-        EXPECT_GT (energy (out[0], 20000, 24000), 1.0f) << "the lines must keep playing";
+        for (size_t ch = 0; ch < out.size(); ++ch)
+        {
+            for (size_t i = endBad; i < out[ch].size(); ++i)
+            {
+                ASSERT_TRUE (std::isfinite (out[ch][i])) << "channel " << ch << " sample " << i;
+                ASSERT_EQ (out[ch][i], expected[ch][i]) << "channel " << ch << " sample " << i;
+            }
+        }
     }
 }
