@@ -384,8 +384,12 @@ void DelayGroupState::runSteady (const SampleRun& run, const float* input, const
     const auto fixed = SteadyRun::scale (timeMs, feedbackValue, depthMs, run.timeScale[0], run.feedbackScale[0], run.depthScale[0]);
     const int n = run.numSamples;
 
-    // First the modulation, which does not depend on the signal: the head's delay and every
-    // member's own tap delay for each sample, with the phase advanced as the signal pass would.
+    // First the modulation, which does not depend on the signal: the phases, LFO values and
+    // delays of the head and of every synced member for each sample, the head's phase advanced
+    // as the signal pass would. Separate loops let the sine calls run back to back.
+    const bool swingsAtAll = ! (constantScales && juce::exactlyEqual (fixed.depthMs, 0.0f));
+    float phases[SampleRun::maxLength];
+    float shapes[SampleRun::maxLength];
     float headDelays[SampleRun::maxLength];
     float feedbacks[SampleRun::maxLength];
     float memberDelays[numDelayLines][SampleRun::maxLength];
@@ -393,30 +397,53 @@ void DelayGroupState::runSteady (const SampleRun& run, const float* input, const
 
     for (int i = 0; i < n; ++i)
     {
+        phases[i] = headSynced ? wrapPhase (headPhases[i]) : ph;
+        ph = advancePhase (ph, increment);
+    }
+
+    if (swingsAtAll)
+        SteadyRun::shapeLfo (phases, shapes, n, lfoWave);
+
+    for (int i = 0; i < n; ++i)
+    {
         const auto c = constantScales ? fixed
                                       : SteadyRun::scale (timeMs, feedbackValue, depthMs, run.timeScale[i], run.feedbackScale[i], run.depthScale[i]);
 
-        const float headPhase = headSynced ? wrapPhase (headPhases[i]) : ph;
-        const float headDelay = swingDelaySamples (c.timeMs, lfoSwing (headPhase, lfoWave, c.depthMs), sr);
-        headDelays[i] = headDelay;
+        headDelays[i] = swingDelaySamples (c.timeMs, SteadyRun::swing (phases[i], swingsAtAll ? shapes[i] : 0.0f, c.depthMs), sr);
 
         if (! constantScales)
             feedbacks[i] = c.feedback;
+    }
 
-        for (int k = 0; k < numMembers; ++k)
+    for (int k = 0; k < numMembers; ++k)
+    {
+        const auto& member = members[(size_t) k];
+        auto* delays = memberDelays[k];
+
+        if (member.readsFeedbackPoint)
+            continue;
+
+        if (member.synced == nullptr)
         {
-            const auto& member = members[(size_t) k];
+            for (int i = 0; i < n; ++i)
+                delays[i] = std::max (headDelays[i] * member.tap, 1.0f);
 
-            if (member.readsFeedbackPoint)
-                continue;
-
-            const float memberDelay = member.synced != nullptr
-                                        ? swingDelaySamples (c.timeMs, lfoSwing (wrapPhase (member.synced[i]), lfoWave, c.depthMs), sr)
-                                        : headDelay;
-            memberDelays[k][i] = std::max (memberDelay * member.tap, 1.0f);
+            continue;
         }
 
-        ph = advancePhase (ph, increment);
+        for (int i = 0; i < n; ++i)
+            phases[i] = wrapPhase (member.synced[i]);
+
+        if (swingsAtAll)
+            SteadyRun::shapeLfo (phases, shapes, n, lfoWave);
+
+        for (int i = 0; i < n; ++i)
+        {
+            const auto c = constantScales ? fixed
+                                          : SteadyRun::scale (timeMs, feedbackValue, depthMs, run.timeScale[i], run.feedbackScale[i], run.depthScale[i]);
+            const float memberDelay = swingDelaySamples (c.timeMs, SteadyRun::swing (phases[i], swingsAtAll ? shapes[i] : 0.0f, c.depthMs), sr);
+            delays[i] = std::max (memberDelay * member.tap, 1.0f);
+        }
     }
 
     // Then the signal.

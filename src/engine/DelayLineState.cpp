@@ -295,24 +295,35 @@ void DelayLineState::runSteady (const SampleRun& run, const float* input, const 
     const auto fixed = SteadyRun::scale (timeMs, feedbackValue, depthMs, run.timeScale[0], run.feedbackScale[0], run.depthScale[0]);
     const int n = run.numSamples;
 
-    // First the modulation, which does not depend on the signal: the delay of every
-    // sample of the run, with the phase advanced as the signal pass would advance it.
+    // First the modulation, which does not depend on the signal: the phase, the LFO and the
+    // delay of every sample of the run, the phase advanced as the signal pass would advance it.
+    // Kept as separate loops so the sine calls run back to back.
+    float phases[SampleRun::maxLength];
+    float shapes[SampleRun::maxLength];
     float delays[SampleRun::maxLength];
     float feedbacks[SampleRun::maxLength];
     float ph = phase;
 
     for (int i = 0; i < n; ++i)
     {
+        phases[i] = synced ? wrapPhase (syncedPhases[i]) : ph;
+        ph = advancePhase (ph, increment);
+    }
+
+    const bool swingsAtAll = ! (constantScales && juce::exactlyEqual (fixed.depthMs, 0.0f));
+
+    if (swingsAtAll)
+        SteadyRun::shapeLfo (phases, shapes, n, lfoWave);
+
+    for (int i = 0; i < n; ++i)
+    {
         const auto c = constantScales ? fixed
                                       : SteadyRun::scale (timeMs, feedbackValue, depthMs, run.timeScale[i], run.feedbackScale[i], run.depthScale[i]);
 
-        const float a = synced ? wrapPhase (syncedPhases[i]) : ph;
-        delays[i] = swingDelaySamples (c.timeMs, lfoSwing (a, lfoWave, c.depthMs), sr);
+        delays[i] = swingDelaySamples (c.timeMs, SteadyRun::swing (phases[i], swingsAtAll ? shapes[i] : 0.0f, c.depthMs), sr);
 
         if (! constantScales)
             feedbacks[i] = c.feedback;
-
-        ph = advancePhase (ph, increment);
     }
 
     // Then the signal.

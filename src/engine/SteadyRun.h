@@ -27,6 +27,30 @@ namespace SteadyRun
         return s;
     }
 
+    /** lfoShape for a run of phases, one wave for all. */
+    inline void shapeLfo (const float* phases, float* shapes, int numSamples, int wave) noexcept
+    {
+        if (wave == 1 || wave == 2 || wave == 3)
+        {
+            for (int i = 0; i < numSamples; ++i)
+                shapes[i] = lfoShape (phases[i], wave);
+        }
+        else
+        {
+            for (int i = 0; i < numSamples; ++i)
+                shapes[i] = std::sin (phases[i]);
+        }
+    }
+
+    /** lfoSwing with the shape already known: no swing needs no shape, as long as the phase is finite. */
+    inline float swing (float phase, float shape, float depthMs) noexcept
+    {
+        if (juce::exactlyEqual (depthMs, 0.0f) && std::isfinite (phase))
+            return 0.0f;
+
+        return shape * depthMs;
+    }
+
     /** A circular buffer of at least 3 samples with the write position already in range. */
     struct Buffer
     {
