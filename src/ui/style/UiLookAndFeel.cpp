@@ -167,7 +167,7 @@ namespace UiTypography
                    .constrainedWithin (parentArea);
     }
 
-    void LookAndFeel::drawTooltip (juce::Graphics& g, const juce::String& text, int width, int height)
+    juce::Rectangle<float> LookAndFeel::drawTooltipBox (juce::Graphics& g, int width, int height)
     {
         const juce::Rectangle<float> bounds ((float) width, (float) height);
         constexpr auto cornerSize = 5.0f;
@@ -178,6 +178,12 @@ namespace UiTypography
         g.setColour (findColour (juce::TooltipWindow::outlineColourId));
         g.drawRoundedRectangle (bounds.reduced (0.5f), cornerSize, 1.0f);
 
+        return bounds;
+    }
+
+    void LookAndFeel::drawTooltip (juce::Graphics& g, const juce::String& text, int width, int height)
+    {
+        const auto bounds = drawTooltipBox (g, width, height);
         layoutTooltipText (text, findColour (juce::TooltipWindow::textColourId)).draw (g, bounds);
     }
 

@@ -43,6 +43,10 @@ namespace UiTypography
 
         juce::Font getTabButtonFont (juce::TabBarButton&, float height) override;
 
+    protected:
+        /** The tooltip's rounded box in this look-and-feel's colours; returns its bounds. */
+        juce::Rectangle<float> drawTooltipBox (juce::Graphics&, int width, int height);
+
     private:
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LookAndFeel)
     };

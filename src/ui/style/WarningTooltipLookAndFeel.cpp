@@ -24,14 +24,7 @@ void WarningTooltipLookAndFeel::drawTooltip (juce::Graphics& g, const juce::Stri
 
     const auto message = text.substring (warningPrefix.length()).trimStart();
 
-    const juce::Rectangle<float> bounds ((float) width, (float) height);
-    constexpr auto cornerSize = 5.0f;
-
-    g.setColour (findColour (juce::TooltipWindow::backgroundColourId));
-    g.fillRoundedRectangle (bounds, cornerSize);
-
-    g.setColour (findColour (juce::TooltipWindow::outlineColourId));
-    g.drawRoundedRectangle (bounds.reduced (0.5f), cornerSize, 1.0f);
+    drawTooltipBox (g, width, height);
 
     const auto innerWidth = juce::jmax (width - 16, 0);
     const auto innerHeight = juce::jmax (height - 8, 0);
