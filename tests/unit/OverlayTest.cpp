@@ -33,6 +33,19 @@ namespace
     const juce::KeyPress escape (juce::KeyPress::escapeKey);
 }
 
+namespace
+{
+    void showSized (ConfirmationOverlay& overlay, int width, int height, bool message)
+    {
+        overlay.setSize (width, height);
+
+        if (message)
+            overlay.showMessage ("Diagnostics", "Report text", "OK");
+        else
+            overlay.showConfirmation ("Restore", "Restore all presets?", "Restore", {});
+    }
+}
+
 TEST (Overlay, PanelIsCentredAndLimitedByKind)
 {
     struct Case
@@ -55,12 +68,7 @@ TEST (Overlay, PanelIsCentredAndLimitedByKind)
     {
         SCOPED_TRACE (c.what);
         ConfirmationOverlay overlay;
-        overlay.setSize (c.width, c.height);
-
-        if (c.message)
-            overlay.showMessage ("Diagnostics", "Report text", "OK");
-        else
-            overlay.showConfirmation ("Restore", "Restore all presets?", "Restore", {});
+        showSized (overlay, c.width, c.height, c.message);
 
         EXPECT_EQ (Access::panel (overlay), c.panel);
     }
@@ -95,12 +103,7 @@ TEST (Overlay, ContentRowsAndButtonRow)
     {
         SCOPED_TRACE (c.what);
         ConfirmationOverlay overlay;
-        overlay.setSize (c.width, c.height);
-
-        if (c.message)
-            overlay.showMessage ("Diagnostics", "Report text", "OK");
-        else
-            overlay.showConfirmation ("Restore", "Restore all presets?", "Restore", {});
+        showSized (overlay, c.width, c.height, c.message);
 
         EXPECT_EQ (Access::title (overlay).getBounds(), c.title);
         EXPECT_EQ (Access::message (overlay).getBounds(), c.text);
