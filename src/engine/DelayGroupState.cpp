@@ -313,31 +313,14 @@ void DelayGroupState::runSteady (const SampleRun& run, const float* input, const
     // First the modulation, which does not depend on the signal: the phases, LFO values and
     // delays of the head and of every synced member for each sample, the head's phase advanced
     // as the signal pass would. Separate loops let the sine calls run back to back.
-    const bool swingsAtAll = ! (constantScales && juce::exactlyEqual (fixed.depthMs, 0.0f));
     float phases[SampleRun::maxLength];
     float shapes[SampleRun::maxLength];
     float headDelays[SampleRun::maxLength];
     float feedbacks[SampleRun::maxLength];
     float memberDelays[numDelayLines][SampleRun::maxLength];
-    float ph = phase;
 
-    for (int i = 0; i < n; ++i)
-    {
-        phases[i] = headSynced ? wrapPhase (headPhases[i]) : ph;
-        ph = advancePhase (ph, increment);
-    }
-
-    if (swingsAtAll)
-        SteadyRun::shapeLfo (phases, shapes, n, lfoWave);
-
-    for (int i = 0; i < n; ++i)
-    {
-        const auto c = controls.at<constantScales> (run, i);
-        headDelays[i] = swingDelaySamples (c.timeMs, SteadyRun::swing (phases[i], swingsAtAll ? shapes[i] : 0.0f, c.depthMs), sr);
-
-        if (! constantScales)
-            feedbacks[i] = c.feedback;
-    }
+    const float ph = SteadyRun::fillPhases<headSynced> (phase, increment, headPhases, phases, n);
+    SteadyRun::modulatedDelays<constantScales, ! constantScales> (controls, run, phases, shapes, lfoWave, sr, headDelays, feedbacks);
 
     for (int k = 0; k < numMembers; ++k)
     {
@@ -358,15 +341,10 @@ void DelayGroupState::runSteady (const SampleRun& run, const float* input, const
         for (int i = 0; i < n; ++i)
             phases[i] = wrapPhase (member.synced[i]);
 
-        if (swingsAtAll)
-            SteadyRun::shapeLfo (phases, shapes, n, lfoWave);
+        SteadyRun::modulatedDelays<constantScales, false> (controls, run, phases, shapes, lfoWave, sr, delays, nullptr);
 
         for (int i = 0; i < n; ++i)
-        {
-            const auto c = controls.at<constantScales> (run, i);
-            const float memberDelay = swingDelaySamples (c.timeMs, SteadyRun::swing (phases[i], swingsAtAll ? shapes[i] : 0.0f, c.depthMs), sr);
-            delays[i] = std::max (memberDelay * member.tap, 1.0f);
-        }
+            delays[i] = std::max (delays[i] * member.tap, 1.0f);
     }
 
     // Then the signal.

@@ -227,27 +227,9 @@ void DelayLineState::runSteady (const SampleRun& run, const float* input, const 
     float shapes[SampleRun::maxLength];
     float delays[SampleRun::maxLength];
     float feedbacks[SampleRun::maxLength];
-    float ph = phase;
 
-    for (int i = 0; i < n; ++i)
-    {
-        phases[i] = synced ? wrapPhase (syncedPhases[i]) : ph;
-        ph = advancePhase (ph, increment);
-    }
-
-    const bool swingsAtAll = ! (constantScales && juce::exactlyEqual (fixed.depthMs, 0.0f));
-
-    if (swingsAtAll)
-        SteadyRun::shapeLfo (phases, shapes, n, lfoWave);
-
-    for (int i = 0; i < n; ++i)
-    {
-        const auto c = controls.at<constantScales> (run, i);
-        delays[i] = swingDelaySamples (c.timeMs, SteadyRun::swing (phases[i], swingsAtAll ? shapes[i] : 0.0f, c.depthMs), sr);
-
-        if (! constantScales)
-            feedbacks[i] = c.feedback;
-    }
+    const float ph = SteadyRun::fillPhases<synced> (phase, increment, syncedPhases, phases, n);
+    SteadyRun::modulatedDelays<constantScales, ! constantScales> (controls, run, phases, shapes, lfoWave, sr, delays, feedbacks);
 
     // Then the signal.
     int wi = writeIndex;

@@ -44,6 +44,20 @@ namespace SteadyRun
         }
     }
 
+    /** The phase before each sample of a run: the synced phase where one is given, else the
+        running phase, which advances either way. Returns the running phase after the run. */
+    template <bool synced>
+    inline float fillPhases (float phase, float increment, const float* syncedPhases, float* phases, int numSamples) noexcept
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            phases[i] = synced ? wrapPhase (syncedPhases[i]) : phase;
+            phase = advancePhase (phase, increment);
+        }
+
+        return phase;
+    }
+
     /** lfoSwing with the shape already known: no swing needs no shape, as long as the phase is finite. */
     inline float swing (float phase, float shape, float depthMs) noexcept
     {
@@ -127,6 +141,29 @@ namespace SteadyRun
             return applyCutFilters (x, lowOn, lowK, highOn, highK, lowState, highState);
         }
     };
+
+    /** The modulated delay in samples of each sample of a run from its phase, and with keepFeedbacks
+        the scaled feedback of each sample. The LFO shapes are taken in a pass of their own so the
+        sine calls run back to back; with no swing at all they are not needed. */
+    template <bool constantScales, bool keepFeedbacks>
+    inline void modulatedDelays (const Controls& controls, const SampleRun& run, const float* phases, float* shapes,
+                                 int wave, float sampleRate, float* delays, float* feedbacks) noexcept
+    {
+        const int n = run.numSamples;
+        const bool swingsAtAll = ! (constantScales && juce::exactlyEqual (controls.fixed.depthMs, 0.0f));
+
+        if (swingsAtAll)
+            shapeLfo (phases, shapes, n, wave);
+
+        for (int i = 0; i < n; ++i)
+        {
+            const auto c = controls.at<constantScales> (run, i);
+            delays[i] = swingDelaySamples (c.timeMs, swing (phases[i], swingsAtAll ? shapes[i] : 0.0f, c.depthMs), sampleRate);
+
+            if (keepFeedbacks)
+                feedbacks[i] = c.feedback;
+        }
+    }
 
     /** Both cut filters at the resting cut values, starting from the given states. */
     inline Filters makeFilters (const Ramp& lowCut, const Ramp& highCut, float sampleRate,
