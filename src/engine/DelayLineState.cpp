@@ -104,14 +104,9 @@ LineOutput DelayLineState::process (float input, bool syncOn, float syncedPhase,
     float w = clampValue (-signalLimit, signalLimit, in + c.feedback * fbRead);
     w = finiteOrZero (applyFilters (w));
 
-    buffer[(size_t) writeIndex] = w;
+    writeSample (buffer, writeIndex, w);
     bufferHoldsSignal = true;
-
-    if (++writeIndex == size)
-        writeIndex = 0;
-
-    phaseIncrement.update (c.rateHz, sampleRateF);
-    phase = advancePhase (phase, phaseIncrement.value);
+    phase = stepPhase (phase, phaseIncrement, c.rateHz, sampleRateF);
 
     float y = tapRead * lvl;
 

@@ -97,6 +97,22 @@ inline float applyToneFilters (float x, const Ramp& lowCut, const Ramp& highCut,
                             lowCutState, highCutState);
 }
 
+/** Stores one sample at the write position, which then moves on and wraps. */
+inline void writeSample (std::vector<float>& buffer, int& writeIndex, float x) noexcept
+{
+    buffer[(size_t) writeIndex] = x;
+
+    if (++writeIndex == (int) buffer.size())
+        writeIndex = 0;
+}
+
+/** A running modulation phase one sample on at the given rate. */
+inline float stepPhase (float phase, PhaseIncrement& increment, float rateHz, float sampleRate) noexcept
+{
+    increment.update (rateHz, sampleRate);
+    return advancePhase (phase, increment.value);
+}
+
 /** The phase before each of the next samples, advanced by a copy of the rate ramp the
     way processing will advance it. */
 inline void predictRunningPhases (float phase, Ramp rate, float sampleRate, float* phases, int numSamples) noexcept
@@ -106,7 +122,6 @@ inline void predictRunningPhases (float phase, Ramp rate, float sampleRate, floa
     for (int i = 0; i < numSamples; ++i)
     {
         phases[i] = phase;
-        increment.update (clampValue (0.0f, DspConstants::maxRateHz, rate.getNextValue()), sampleRate);
-        phase = advancePhase (phase, increment.value);
+        phase = stepPhase (phase, increment, clampValue (0.0f, DspConstants::maxRateHz, rate.getNextValue()), sampleRate);
     }
 }
