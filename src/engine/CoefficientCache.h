@@ -16,26 +16,22 @@ inline uint32_t floatBits (float x) noexcept
     return bits;
 }
 
-/** One-pole coefficient of a cut filter for a dial value. */
-struct CutCoefficient
+/** The bit patterns of the inputs a cached result was computed from. */
+struct CacheKey
 {
-    bool on = false;
-    float k = 0.0f;
-
-    void update (float control, float (*cutHz) (float) noexcept, float sampleRate) noexcept
+    /** True when the inputs differ from the last call's (or nothing is cached yet); they then become the key. */
+    bool changed (float control, float sampleRate = 0.0f) noexcept
     {
         const auto bits = floatBits (control);
+        const auto rateBits = floatBits (sampleRate);
 
-        if (valid && bits == key && floatBits (sampleRate) == keySampleRate)
-            return;
+        if (valid && bits == key && rateBits == keySampleRate)
+            return false;
 
         valid = true;
         key = bits;
-        keySampleRate = floatBits (sampleRate);
-
-        const float hz = cutHz (control);
-        on = hz > 0.0f;
-        k = on ? onePoleCoefficient (hz, sampleRate) : 0.0f;
+        keySampleRate = rateBits;
+        return true;
     }
 
     void invalidate() noexcept { valid = false; }
@@ -46,6 +42,28 @@ private:
     uint32_t keySampleRate = 0;
 };
 
+/** One-pole coefficient of a cut filter for a dial value. */
+struct CutCoefficient
+{
+    bool on = false;
+    float k = 0.0f;
+
+    void update (float control, float (*cutHz) (float) noexcept, float sampleRate) noexcept
+    {
+        if (! cacheKey.changed (control, sampleRate))
+            return;
+
+        const float hz = cutHz (control);
+        on = hz > 0.0f;
+        k = on ? onePoleCoefficient (hz, sampleRate) : 0.0f;
+    }
+
+    void invalidate() noexcept { cacheKey.invalidate(); }
+
+private:
+    CacheKey cacheKey;
+};
+
 /** Left and right equal-power gains for a pan value. */
 struct PanGains
 {
@@ -54,20 +72,15 @@ struct PanGains
 
     void update (float pan) noexcept
     {
-        const auto bits = floatBits (pan);
-
-        if (valid && bits == key)
+        if (! cacheKey.changed (pan))
             return;
 
-        valid = true;
-        key = bits;
         left = panGain (true, pan);
         right = panGain (false, pan);
     }
 
 private:
-    bool valid = false;
-    uint32_t key = 0;
+    CacheKey cacheKey;
 };
 
 /** Phase step per sample for a modulation rate. */
@@ -77,19 +90,12 @@ struct PhaseIncrement
 
     void update (float rateHz, float sampleRate) noexcept
     {
-        const auto bits = floatBits (rateHz);
-
-        if (valid && bits == key && floatBits (sampleRate) == keySampleRate)
+        if (! cacheKey.changed (rateHz, sampleRate))
             return;
 
-        valid = true;
-        key = bits;
-        keySampleRate = floatBits (sampleRate);
         value = rateHz * DspConstants::twoPi / sampleRate;
     }
 
 private:
-    bool valid = false;
-    uint32_t key = 0;
-    uint32_t keySampleRate = 0;
+    CacheKey cacheKey;
 };

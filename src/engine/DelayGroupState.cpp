@@ -1,15 +1,12 @@
 #include "DelayGroupState.h"
 
+#include "DelayStateHelpers.h"
 #include "SteadyRun.h"
 
 #include <algorithm>
 
 namespace
 {
-    constexpr double groupRampSeconds = 0.035;
-    constexpr double bufferMilliseconds = 8200.0;
-    constexpr int bufferGuardSamples = 8;
-
     bool isValidGroupRange (int start, int end) noexcept
     {
         return 0 <= start && start < end && end <= 7;
@@ -18,27 +15,20 @@ namespace
 
 void DelayGroupState::prepare (int lineIndex, double newSampleRate)
 {
-    sampleRate = newSampleRate > 1.0 ? newSampleRate : 1.0;
+    sampleRate = preparedSampleRate (newSampleRate);
     sampleRateF = (float) sampleRate;
 
-    const auto size = (size_t) std::ceil (sampleRate * bufferMilliseconds * 0.001) + (size_t) bufferGuardSamples;
-    buffer.assign (size, 0.0f);
+    buffer.assign (delayBufferSize (sampleRate), 0.0f);
     bufferHoldsSignal = false;
 
     writeIndex = 0;
-    startPhase = (float) lineIndex * 0.125f * DspConstants::twoPi;
+    startPhase = startPhaseFor (lineIndex);
 
-    const int steps = (int) std::floor (sampleRate * groupRampSeconds);
-
-    for (auto* ramp : { &time, &feedback, &modRate, &modDepth, &lowCut, &highCut })
-        ramp->reset (steps);
+    const int steps = rampStepsFor (sampleRate);
+    resetRamps (sharedRamps (*this), steps);
 
     for (size_t m = 0; m < (size_t) numDelayLines; ++m)
-    {
-        memberLevel[m].reset (steps);
-        memberPan[m].reset (steps);
-        memberTap[m].reset (steps);
-    }
+        resetRamps (memberRamps (*this, m), steps);
 
     reset();
 }
@@ -55,12 +45,7 @@ void DelayGroupState::reset() noexcept
 
 void DelayGroupState::clearBuffer() noexcept
 {
-    if (bufferHoldsSignal)
-        std::fill (buffer.begin(), buffer.end(), 0.0f);
-
-    bufferHoldsSignal = false;
-    lowCutState = 0.0f;
-    highCutState = 0.0f;
+    clearDelayMemory (buffer, bufferHoldsSignal, lowCutState, highCutState);
 }
 
 void DelayGroupState::configure (const LineSnapshot (&lines)[numDelayLines], const TopologyArray& topology, int k) noexcept
@@ -96,40 +81,22 @@ void DelayGroupState::configure (const LineSnapshot (&lines)[numDelayLines], con
         memberPhaseReverse[(size_t) m] = line.phaseReverse;
     }
 
-    if (snapOnNextConfigure)
+    const bool jump = snapOnNextConfigure;
+    moveRamp (time, head.timeMs, jump);
+    moveRamp (feedback, head.feedback, jump);
+    moveRamp (modRate, head.modRateHz, jump);
+    moveRamp (modDepth, head.modDepthMs, jump);
+    moveRamp (lowCut, head.lowCut, jump);
+    moveRamp (highCut, head.highCut, jump);
+
+    for (size_t m = 0; m < (size_t) numDelayLines; ++m)
     {
-        time.setCurrentAndTargetValue (head.timeMs);
-        feedback.setCurrentAndTargetValue (head.feedback);
-        modRate.setCurrentAndTargetValue (head.modRateHz);
-        modDepth.setCurrentAndTargetValue (head.modDepthMs);
-        lowCut.setCurrentAndTargetValue (head.lowCut);
-        highCut.setCurrentAndTargetValue (head.highCut);
-
-        for (size_t m = 0; m < (size_t) numDelayLines; ++m)
-        {
-            memberLevel[m].setCurrentAndTargetValue (levelValues[m]);
-            memberPan[m].setCurrentAndTargetValue (lines[m].pan);
-            memberTap[m].setCurrentAndTargetValue (lines[m].tap);
-        }
-
-        snapOnNextConfigure = false;
+        moveRamp (memberLevel[m], levelValues[m], jump);
+        moveRamp (memberPan[m], lines[m].pan, jump);
+        moveRamp (memberTap[m], lines[m].tap, jump);
     }
-    else
-    {
-        time.setTargetValue (head.timeMs);
-        feedback.setTargetValue (head.feedback);
-        modRate.setTargetValue (head.modRateHz);
-        modDepth.setTargetValue (head.modDepthMs);
-        lowCut.setTargetValue (head.lowCut);
-        highCut.setTargetValue (head.highCut);
 
-        for (size_t m = 0; m < (size_t) numDelayLines; ++m)
-        {
-            memberLevel[m].setTargetValue (levelValues[m]);
-            memberPan[m].setTargetValue (lines[m].pan);
-            memberTap[m].setTargetValue (lines[m].tap);
-        }
-    }
+    snapOnNextConfigure = false;
 }
 
 float DelayGroupState::readDelayed (float delaySamples) const noexcept
@@ -139,25 +106,7 @@ float DelayGroupState::readDelayed (float delaySamples) const noexcept
 
 float DelayGroupState::applyFilters (float x) noexcept
 {
-    lowCutCoefficient.update (lowCut.getCurrentValue(), lowCutHz, sampleRateF);
-
-    if (lowCutCoefficient.on)
-    {
-        lowCutState = lowCutState + (x - lowCutState) * lowCutCoefficient.k;
-        x = x - lowCutState;
-    }
-    else
-    {
-        lowCutState = 0.0f;
-    }
-
-    highCutCoefficient.update (highCut.getCurrentValue(), highCutHz, sampleRateF);
-
-    if (highCutCoefficient.on)
-        x = highCutState + (x - highCutState) * highCutCoefficient.k;
-
-    highCutState = x;
-    return x;
+    return applyToneFilters (x, lowCut, highCut, sampleRateF, lowCutCoefficient, highCutCoefficient, lowCutState, highCutState);
 }
 
 void DelayGroupState::process (float input,
@@ -217,14 +166,9 @@ void DelayGroupState::process (float input,
     float w = clampValue (-signalLimit, signalLimit, in + c.feedback * fbRead);
     w = finiteOrZero (applyFilters (w));
 
-    buffer[(size_t) writeIndex] = w;
+    writeSample (buffer, writeIndex, w);
     bufferHoldsSignal = true;
-
-    if (++writeIndex == size)
-        writeIndex = 0;
-
-    phaseIncrement.update (c.rateHz, sampleRateF);
-    phase = advancePhase (phase, phaseIncrement.value);
+    phase = stepPhase (phase, phaseIncrement, c.rateHz, sampleRateF);
 }
 
 bool DelayGroupState::canProcess() const noexcept
@@ -234,12 +178,11 @@ bool DelayGroupState::canProcess() const noexcept
 
 bool DelayGroupState::isRamping() const noexcept
 {
-    for (auto* ramp : { &time, &feedback, &modRate, &modDepth, &lowCut, &highCut })
-        if (ramp->isSmoothing())
-            return true;
+    if (anyRamping (sharedRamps (*this)))
+        return true;
 
     for (auto m = (size_t) groupStart; m <= (size_t) groupEnd; ++m)
-        if (memberLevel[m].isSmoothing() || memberPan[m].isSmoothing() || memberTap[m].isSmoothing())
+        if (anyRamping (memberRamps (*this, m)))
             return true;
 
     return false;
@@ -247,23 +190,10 @@ bool DelayGroupState::isRamping() const noexcept
 
 void DelayGroupState::predictPhases (float* phases, int numSamples) const noexcept
 {
-    float p = phase;
-
     if (! canProcess())
-    {
-        std::fill (phases, phases + numSamples, p);
-        return;
-    }
-
-    auto rate = modRate;
-    PhaseIncrement increment;
-
-    for (int i = 0; i < numSamples; ++i)
-    {
-        phases[i] = p;
-        increment.update (clampValue (0.0f, DspConstants::maxRateHz, rate.getNextValue()), sampleRateF);
-        p = advancePhase (p, increment.value);
-    }
+        std::fill (phases, phases + numSamples, phase);
+    else
+        predictRunningPhases (phase, modRate, sampleRateF, phases, numSamples);
 }
 
 void DelayGroupState::processRun (const SampleRun& run, const float* input, const std::array<const float*, numDelayLines>& syncedPhases,
@@ -325,18 +255,10 @@ void DelayGroupState::runSteady (const SampleRun& run, const float* input, const
                                  const LineArrays& left, const LineArrays& right, const LineArrays& chained) noexcept
 {
     using namespace DspConstants;
-    auto buf = SteadyRun::makeBuffer (buffer);
-
-    if (writeIndex < 0 || writeIndex >= buf.size)
-        writeIndex = wrapIndex (writeIndex, buf.size);
-
-    const float timeMs = clampValue (1.0f, maxLineTimeMs, time.getCurrentValue());
-    const float feedbackValue = feedback.getCurrentValue();
-    const float depthMs = clampValue (0.0f, maxDepthMs, modDepth.getCurrentValue());
+    auto buf = SteadyRun::makeBuffer (buffer, writeIndex);
+    const SteadyRun::Controls controls (time, feedback, modDepth, run);
 
     phaseIncrement.update (clampValue (0.0f, maxRateHz, modRate.getCurrentValue()), sampleRateF);
-    lowCutCoefficient.update (lowCut.getCurrentValue(), lowCutHz, sampleRateF);
-    highCutCoefficient.update (highCut.getCurrentValue(), highCutHz, sampleRateF);
 
     // The members that play, with their fixed tap settings.
     struct Member
@@ -379,41 +301,21 @@ void DelayGroupState::runSteady (const SampleRun& run, const float* input, const
     const int lfoWave = wave;
     const float* headPhases = syncedPhases[(size_t) groupStart];
 
-    SteadyRun::Filters filters { lowCutCoefficient.on, highCutCoefficient.on, lowCutCoefficient.k, highCutCoefficient.k,
-                                 lowCutState, highCutState };
-    const auto fixed = SteadyRun::scale (timeMs, feedbackValue, depthMs, run.timeScale[0], run.feedbackScale[0], run.depthScale[0]);
+    auto filters = SteadyRun::makeFilters (lowCut, highCut, sampleRateF, lowCutCoefficient, highCutCoefficient, lowCutState, highCutState);
+    const auto& fixed = controls.fixed;
     const int n = run.numSamples;
 
     // First the modulation, which does not depend on the signal: the phases, LFO values and
     // delays of the head and of every synced member for each sample, the head's phase advanced
     // as the signal pass would. Separate loops let the sine calls run back to back.
-    const bool swingsAtAll = ! (constantScales && juce::exactlyEqual (fixed.depthMs, 0.0f));
     float phases[SampleRun::maxLength];
     float shapes[SampleRun::maxLength];
     float headDelays[SampleRun::maxLength];
     float feedbacks[SampleRun::maxLength];
     float memberDelays[numDelayLines][SampleRun::maxLength];
-    float ph = phase;
 
-    for (int i = 0; i < n; ++i)
-    {
-        phases[i] = headSynced ? wrapPhase (headPhases[i]) : ph;
-        ph = advancePhase (ph, increment);
-    }
-
-    if (swingsAtAll)
-        SteadyRun::shapeLfo (phases, shapes, n, lfoWave);
-
-    for (int i = 0; i < n; ++i)
-    {
-        const auto c = constantScales ? fixed
-                                      : SteadyRun::scale (timeMs, feedbackValue, depthMs, run.timeScale[i], run.feedbackScale[i], run.depthScale[i]);
-
-        headDelays[i] = swingDelaySamples (c.timeMs, SteadyRun::swing (phases[i], swingsAtAll ? shapes[i] : 0.0f, c.depthMs), sr);
-
-        if (! constantScales)
-            feedbacks[i] = c.feedback;
-    }
+    const float ph = SteadyRun::fillPhases<headSynced> (phase, increment, headPhases, phases, n);
+    SteadyRun::modulatedDelays<constantScales, ! constantScales> (controls, run, phases, shapes, lfoWave, sr, headDelays, feedbacks);
 
     for (int k = 0; k < numMembers; ++k)
     {
@@ -434,16 +336,10 @@ void DelayGroupState::runSteady (const SampleRun& run, const float* input, const
         for (int i = 0; i < n; ++i)
             phases[i] = wrapPhase (member.synced[i]);
 
-        if (swingsAtAll)
-            SteadyRun::shapeLfo (phases, shapes, n, lfoWave);
+        SteadyRun::modulatedDelays<constantScales, false> (controls, run, phases, shapes, lfoWave, sr, delays, nullptr);
 
         for (int i = 0; i < n; ++i)
-        {
-            const auto c = constantScales ? fixed
-                                          : SteadyRun::scale (timeMs, feedbackValue, depthMs, run.timeScale[i], run.feedbackScale[i], run.depthScale[i]);
-            const float memberDelay = swingDelaySamples (c.timeMs, SteadyRun::swing (phases[i], swingsAtAll ? shapes[i] : 0.0f, c.depthMs), sr);
-            delays[i] = std::max (memberDelay * member.tap, 1.0f);
-        }
+            delays[i] = std::max (delays[i] * member.tap, 1.0f);
     }
 
     // Then the signal.

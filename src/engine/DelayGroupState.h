@@ -62,6 +62,19 @@ private:
     Ramp time, feedback, modRate, modDepth, lowCut, highCut;
     std::array<Ramp, numDelayLines> memberLevel, memberPan, memberTap;
 
+    /** The head's six shared ramps, and one member's three, for what is done to them alike. */
+    template <typename Self>
+    static auto sharedRamps (Self& self) noexcept
+    {
+        return std::array { &self.time, &self.feedback, &self.modRate, &self.modDepth, &self.lowCut, &self.highCut };
+    }
+
+    template <typename Self>
+    static auto memberRamps (Self& self, size_t m) noexcept
+    {
+        return std::array { &self.memberLevel[m], &self.memberPan[m], &self.memberTap[m] };
+    }
+
     bool canProcess() const noexcept;
     bool isRamping() const noexcept;
     void processRunSteady (const SampleRun& run, const float* input, const std::array<const float*, numDelayLines>& syncedPhases,

@@ -1,32 +1,22 @@
 #include "DelayLineState.h"
 
+#include "DelayStateHelpers.h"
 #include "SteadyRun.h"
 
 #include <algorithm>
 
-namespace
-{
-    constexpr double lineRampSeconds = 0.035;
-    constexpr double bufferMilliseconds = 8200.0;
-    constexpr int bufferGuardSamples = 8;
-}
-
 void DelayLineState::prepare (int lineIndex, double newSampleRate)
 {
-    sampleRate = newSampleRate > 1.0 ? newSampleRate : 1.0;
+    sampleRate = preparedSampleRate (newSampleRate);
     sampleRateF = (float) sampleRate;
 
-    const auto size = (size_t) std::ceil (sampleRate * bufferMilliseconds * 0.001) + (size_t) bufferGuardSamples;
-    buffer.assign (size, 0.0f);
+    buffer.assign (delayBufferSize (sampleRate), 0.0f);
     bufferHoldsSignal = false;
 
     writeIndex = 0;
-    startPhase = (float) lineIndex * 0.125f * DspConstants::twoPi;
+    startPhase = startPhaseFor (lineIndex);
 
-    const int steps = (int) std::floor (sampleRate * lineRampSeconds);
-
-    for (auto* ramp : { &time, &feedback, &level, &pan, &modRate, &modDepth, &lowCut, &highCut, &tap })
-        ramp->reset (steps);
+    resetRamps (controlRamps (*this), rampStepsFor (sampleRate));
 
     reset();
 }
@@ -42,12 +32,7 @@ void DelayLineState::reset() noexcept
 
 void DelayLineState::clearBuffer() noexcept
 {
-    if (bufferHoldsSignal)
-        std::fill (buffer.begin(), buffer.end(), 0.0f);
-
-    bufferHoldsSignal = false;
-    lowCutState = 0.0f;
-    highCutState = 0.0f;
+    clearDelayMemory (buffer, bufferHoldsSignal, lowCutState, highCutState);
 }
 
 void DelayLineState::configure (const LineSnapshot& s) noexcept
@@ -61,31 +46,17 @@ void DelayLineState::configure (const LineSnapshot& s) noexcept
     phaseReverse = s.phaseReverse;
     wave = clampValue (0, 3, s.wave);
 
-    if (snapOnNextConfigure)
-    {
-        time.setCurrentAndTargetValue (s.timeMs);
-        feedback.setCurrentAndTargetValue (s.feedback);
-        level.setCurrentAndTargetValue (levelValue);
-        pan.setCurrentAndTargetValue (s.pan);
-        modRate.setCurrentAndTargetValue (s.modRateHz);
-        modDepth.setCurrentAndTargetValue (s.modDepthMs);
-        lowCut.setCurrentAndTargetValue (s.lowCut);
-        highCut.setCurrentAndTargetValue (s.highCut);
-        tap.setCurrentAndTargetValue (s.tap);
-        snapOnNextConfigure = false;
-    }
-    else
-    {
-        time.setTargetValue (s.timeMs);
-        feedback.setTargetValue (s.feedback);
-        level.setTargetValue (levelValue);
-        pan.setTargetValue (s.pan);
-        modRate.setTargetValue (s.modRateHz);
-        modDepth.setTargetValue (s.modDepthMs);
-        lowCut.setTargetValue (s.lowCut);
-        highCut.setTargetValue (s.highCut);
-        tap.setTargetValue (s.tap);
-    }
+    const bool jump = snapOnNextConfigure;
+    moveRamp (time, s.timeMs, jump);
+    moveRamp (feedback, s.feedback, jump);
+    moveRamp (level, levelValue, jump);
+    moveRamp (pan, s.pan, jump);
+    moveRamp (modRate, s.modRateHz, jump);
+    moveRamp (modDepth, s.modDepthMs, jump);
+    moveRamp (lowCut, s.lowCut, jump);
+    moveRamp (highCut, s.highCut, jump);
+    moveRamp (tap, s.tap, jump);
+    snapOnNextConfigure = false;
 }
 
 float DelayLineState::readDelayed (float delaySamples) const noexcept
@@ -95,26 +66,7 @@ float DelayLineState::readDelayed (float delaySamples) const noexcept
 
 float DelayLineState::applyFilters (float x) noexcept
 {
-    lowCutCoefficient.update (lowCut.getCurrentValue(), lowCutHz, sampleRateF);
-
-    if (lowCutCoefficient.on)
-    {
-        lowCutState = lowCutState + (x - lowCutState) * lowCutCoefficient.k;
-        x = x - lowCutState;
-    }
-    else
-    {
-        lowCutState = 0.0f;
-    }
-
-    highCutCoefficient.update (highCut.getCurrentValue(), highCutHz, sampleRateF);
-
-    if (highCutCoefficient.on)
-        x = highCutState + (x - highCutState) * highCutCoefficient.k;
-
-    // Tracked even while the high cut is off, so switching it on starts without a step.
-    highCutState = x;
-    return x;
+    return applyToneFilters (x, lowCut, highCut, sampleRateF, lowCutCoefficient, highCutCoefficient, lowCutState, highCutState);
 }
 
 LineOutput DelayLineState::process (float input, bool syncOn, float syncedPhase,
@@ -131,8 +83,7 @@ LineOutput DelayLineState::process (float input, bool syncOn, float syncedPhase,
 
     if (! enabled)
     {
-        for (auto* ramp : { &time, &feedback, &level, &pan, &modRate, &modDepth, &lowCut, &highCut, &tap })
-            ramp->getNextValue();
+        stepRamps (controlRamps (*this));
 
         return {};
     }
@@ -153,14 +104,9 @@ LineOutput DelayLineState::process (float input, bool syncOn, float syncedPhase,
     float w = clampValue (-signalLimit, signalLimit, in + c.feedback * fbRead);
     w = finiteOrZero (applyFilters (w));
 
-    buffer[(size_t) writeIndex] = w;
+    writeSample (buffer, writeIndex, w);
     bufferHoldsSignal = true;
-
-    if (++writeIndex == size)
-        writeIndex = 0;
-
-    phaseIncrement.update (c.rateHz, sampleRateF);
-    phase = advancePhase (phase, phaseIncrement.value);
+    phase = stepPhase (phase, phaseIncrement, c.rateHz, sampleRateF);
 
     float y = tapRead * lvl;
 
@@ -173,32 +119,15 @@ LineOutput DelayLineState::process (float input, bool syncOn, float syncedPhase,
 
 bool DelayLineState::isRamping() const noexcept
 {
-    for (auto* ramp : { &time, &feedback, &level, &pan, &modRate, &modDepth, &lowCut, &highCut, &tap })
-        if (ramp->isSmoothing())
-            return true;
-
-    return false;
+    return anyRamping (controlRamps (*this));
 }
 
 void DelayLineState::predictPhases (float* phases, int numSamples) const noexcept
 {
-    float p = phase;
-
     if (buffer.size() < 3 || ! enabled)
-    {
-        std::fill (phases, phases + numSamples, p);
-        return;
-    }
-
-    auto rate = modRate;
-    PhaseIncrement increment;
-
-    for (int i = 0; i < numSamples; ++i)
-    {
-        phases[i] = p;
-        increment.update (clampValue (0.0f, DspConstants::maxRateHz, rate.getNextValue()), sampleRateF);
-        p = advancePhase (p, increment.value);
-    }
+        std::fill (phases, phases + numSamples, phase);
+    else
+        predictRunningPhases (phase, modRate, sampleRateF, phases, numSamples);
 }
 
 void DelayLineState::processRun (const SampleRun& run, const float* input, const float* syncedPhases,
@@ -268,21 +197,13 @@ void DelayLineState::runSteady (const SampleRun& run, const float* input, const 
                                 float* left, float* right, float* chained) noexcept
 {
     using namespace DspConstants;
-    auto buf = SteadyRun::makeBuffer (buffer);
-
-    if (writeIndex < 0 || writeIndex >= buf.size)
-        writeIndex = wrapIndex (writeIndex, buf.size);
-
-    const float timeMs = clampValue (1.0f, maxLineTimeMs, time.getCurrentValue());
-    const float feedbackValue = feedback.getCurrentValue();
-    const float depthMs = clampValue (0.0f, maxDepthMs, modDepth.getCurrentValue());
+    auto buf = SteadyRun::makeBuffer (buffer, writeIndex);
+    const SteadyRun::Controls controls (time, feedback, modDepth, run);
     const float lvl = clampValue (0.0f, 1.0f, level.getCurrentValue());
     const float tp = clampValue (0.0f, 1.0f, tap.getCurrentValue());
 
     panGains.update (clampValue (-1.0f, 1.0f, pan.getCurrentValue()));
     phaseIncrement.update (clampValue (0.0f, maxRateHz, modRate.getCurrentValue()), sampleRateF);
-    lowCutCoefficient.update (lowCut.getCurrentValue(), lowCutHz, sampleRateF);
-    highCutCoefficient.update (highCut.getCurrentValue(), highCutHz, sampleRateF);
 
     const float gainL = panGains.left, gainR = panGains.right;
     const float increment = phaseIncrement.value;
@@ -290,9 +211,8 @@ void DelayLineState::runSteady (const SampleRun& run, const float* input, const 
     const int lfoWave = wave;
     const bool reverse = phaseReverse;
 
-    SteadyRun::Filters filters { lowCutCoefficient.on, highCutCoefficient.on, lowCutCoefficient.k, highCutCoefficient.k,
-                                 lowCutState, highCutState };
-    const auto fixed = SteadyRun::scale (timeMs, feedbackValue, depthMs, run.timeScale[0], run.feedbackScale[0], run.depthScale[0]);
+    auto filters = SteadyRun::makeFilters (lowCut, highCut, sampleRateF, lowCutCoefficient, highCutCoefficient, lowCutState, highCutState);
+    const auto& fixed = controls.fixed;
     const int n = run.numSamples;
 
     // First the modulation, which does not depend on the signal: the phase, the LFO and the
@@ -302,29 +222,9 @@ void DelayLineState::runSteady (const SampleRun& run, const float* input, const 
     float shapes[SampleRun::maxLength];
     float delays[SampleRun::maxLength];
     float feedbacks[SampleRun::maxLength];
-    float ph = phase;
 
-    for (int i = 0; i < n; ++i)
-    {
-        phases[i] = synced ? wrapPhase (syncedPhases[i]) : ph;
-        ph = advancePhase (ph, increment);
-    }
-
-    const bool swingsAtAll = ! (constantScales && juce::exactlyEqual (fixed.depthMs, 0.0f));
-
-    if (swingsAtAll)
-        SteadyRun::shapeLfo (phases, shapes, n, lfoWave);
-
-    for (int i = 0; i < n; ++i)
-    {
-        const auto c = constantScales ? fixed
-                                      : SteadyRun::scale (timeMs, feedbackValue, depthMs, run.timeScale[i], run.feedbackScale[i], run.depthScale[i]);
-
-        delays[i] = swingDelaySamples (c.timeMs, SteadyRun::swing (phases[i], swingsAtAll ? shapes[i] : 0.0f, c.depthMs), sr);
-
-        if (! constantScales)
-            feedbacks[i] = c.feedback;
-    }
+    const float ph = SteadyRun::fillPhases<synced> (phase, increment, syncedPhases, phases, n);
+    SteadyRun::modulatedDelays<constantScales, ! constantScales> (controls, run, phases, shapes, lfoWave, sr, delays, feedbacks);
 
     // Then the signal.
     int wi = writeIndex;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "CoefficientCache.h"
@@ -58,6 +59,14 @@ private:
     Ramp time, feedback, level, pan, modRate, modDepth, lowCut, highCut, tap;
     bool phaseReverse = false;
     int wave = 0;
+
+    /** The nine control ramps, for what is done to all of them alike. */
+    template <typename Self>
+    static auto controlRamps (Self& self) noexcept
+    {
+        return std::array { &self.time, &self.feedback, &self.level, &self.pan, &self.modRate,
+                            &self.modDepth, &self.lowCut, &self.highCut, &self.tap };
+    }
 
     bool isRamping() const noexcept;
     void processRunSteady (const SampleRun& run, const float* input, const float* syncedPhases,

@@ -61,6 +61,17 @@ inline int wrapIndex (int index, int size) noexcept
     return r < 0 ? r + size : r;
 }
 
+/** Linear interpolation at a read position r in 0..size-1. */
+inline float interpolateAt (const float* buffer, int size, float r) noexcept
+{
+    const int i = (int) r;
+    const float f = r - (float) i;
+    const int next = i + 1 == size ? 0 : i + 1;
+    const float a = buffer[i];
+    const float b = buffer[next];
+    return a + (b - a) * f;
+}
+
 /** The sample delaySamples behind writeIndex (1 = the newest sample), linearly
     interpolated; 0 for a buffer of fewer than 3 samples or a non-finite delay. */
 inline float readDelayed (const float* buffer, int size, int writeIndex, float delaySamples) noexcept
@@ -80,12 +91,7 @@ inline float readDelayed (const float* buffer, int size, int writeIndex, float d
     while (r >= sizeF)
         r -= sizeF;
 
-    const int i = (int) r;
-    const float f = r - (float) i;
-    const int next = i + 1 == size ? 0 : i + 1;
-    const float a = buffer[i];
-    const float b = buffer[next];
-    return a + (b - a) * f;
+    return interpolateAt (buffer, size, r);
 }
 
 /** Low-cut dial 0..10 to Hz: off up to 0.001, then 20 Hz to 1 kHz. */
@@ -98,6 +104,29 @@ float highCutHz (float control) noexcept;
 inline float onePoleCoefficient (float hz, float sampleRate) noexcept
 {
     return 1.0f - std::exp (hz * (-DspConstants::twoPi) / sampleRate);
+}
+
+/** Low cut (one-pole high-pass) then high cut (one-pole low-pass) with known coefficients.
+    The high-cut state follows the signal even while that cut is off, so switching it on
+    starts without a step. */
+inline float applyCutFilters (float x, bool lowOn, float lowK, bool highOn, float highK,
+                              float& lowState, float& highState) noexcept
+{
+    if (lowOn)
+    {
+        lowState = lowState + (x - lowState) * lowK;
+        x = x - lowState;
+    }
+    else
+    {
+        lowState = 0.0f;
+    }
+
+    if (highOn)
+        x = highState + (x - highState) * highK;
+
+    highState = x;
+    return x;
 }
 
 /** LFO value in -1..1: 0 sine, 1 triangle, 2 saw up, 3 saw down (anything else: sine). */

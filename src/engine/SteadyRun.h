@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "CoefficientCache.h"
 #include "DelayPrimitives.h"
+#include "SampleRun.h"
 
 // Building blocks of the per-sample work for runs in which a state's ramps rest. Each is the
 // exact operation sequence of the general code, minus checks that cannot fail there.
@@ -42,6 +44,20 @@ namespace SteadyRun
         }
     }
 
+    /** The phase before each sample of a run: the synced phase where one is given, else the
+        running phase, which advances either way. Returns the running phase after the run. */
+    template <bool synced>
+    inline float fillPhases (float phase, float increment, const float* syncedPhases, float* phases, int numSamples) noexcept
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            phases[i] = synced ? wrapPhase (syncedPhases[i]) : phase;
+            phase = advancePhase (phase, increment);
+        }
+
+        return phase;
+    }
+
     /** lfoSwing with the shape already known: no swing needs no shape, as long as the phase is finite. */
     inline float swing (float phase, float shape, float depthMs) noexcept
     {
@@ -76,20 +92,42 @@ namespace SteadyRun
             if (r >= sizeF)
                 r -= sizeF;
 
-            const int i = (int) r;
-            const float f = r - (float) i;
-            const int next = i + 1 == size ? 0 : i + 1;
-            const float a = data[i];
-            const float b = data[next];
-            return a + (b - a) * f;
+            return interpolateAt (data, size, r);
         }
     };
 
-    inline Buffer makeBuffer (std::vector<float>& buffer) noexcept
+    /** The buffer of a prepared state; a write position that left it is brought back in range. */
+    inline Buffer makeBuffer (std::vector<float>& buffer, int& writeIndex) noexcept
     {
         const int size = (int) buffer.size();
+
+        if (writeIndex < 0 || writeIndex >= size)
+            writeIndex = wrapIndex (writeIndex, size);
+
         return { buffer.data(), size, (float) size, (float) (size - 2) };
     }
+
+    /** The resting time, feedback and depth of a run with the scale factors still to apply. */
+    struct Controls
+    {
+        float timeMs, feedbackValue, depthMs;
+        Scaled fixed;   // at the first sample's scales, for runs whose scales do not move
+
+        Controls (const Ramp& time, const Ramp& feedback, const Ramp& modDepth, const SampleRun& run) noexcept
+            : timeMs (clampValue (1.0f, DspConstants::maxLineTimeMs, time.getCurrentValue())),
+              feedbackValue (feedback.getCurrentValue()),
+              depthMs (clampValue (0.0f, DspConstants::maxDepthMs, modDepth.getCurrentValue())),
+              fixed (scale (timeMs, feedbackValue, depthMs, run.timeScale[0], run.feedbackScale[0], run.depthScale[0]))
+        {
+        }
+
+        template <bool constantScales>
+        Scaled at (const SampleRun& run, int i) const noexcept
+        {
+            return constantScales ? fixed
+                                  : scale (timeMs, feedbackValue, depthMs, run.timeScale[i], run.feedbackScale[i], run.depthScale[i]);
+        }
+    };
 
     /** Both cut filters with fixed coefficients; returns what goes into the buffer (before the finite check). */
     struct Filters
@@ -100,21 +138,40 @@ namespace SteadyRun
 
         float apply (float x) noexcept
         {
-            if (lowOn)
-            {
-                lowState = lowState + (x - lowState) * lowK;
-                x = x - lowState;
-            }
-            else
-            {
-                lowState = 0.0f;
-            }
-
-            if (highOn)
-                x = highState + (x - highState) * highK;
-
-            highState = x;
-            return x;
+            return applyCutFilters (x, lowOn, lowK, highOn, highK, lowState, highState);
         }
     };
+
+    /** The modulated delay in samples of each sample of a run from its phase, and with keepFeedbacks
+        the scaled feedback of each sample. The LFO shapes are taken in a pass of their own so the
+        sine calls run back to back; with no swing at all they are not needed. */
+    template <bool constantScales, bool keepFeedbacks>
+    inline void modulatedDelays (const Controls& controls, const SampleRun& run, const float* phases, float* shapes,
+                                 int wave, float sampleRate, float* delays, float* feedbacks) noexcept
+    {
+        const int n = run.numSamples;
+        const bool swingsAtAll = ! (constantScales && juce::exactlyEqual (controls.fixed.depthMs, 0.0f));
+
+        if (swingsAtAll)
+            shapeLfo (phases, shapes, n, wave);
+
+        for (int i = 0; i < n; ++i)
+        {
+            const auto c = controls.at<constantScales> (run, i);
+            delays[i] = swingDelaySamples (c.timeMs, swing (phases[i], swingsAtAll ? shapes[i] : 0.0f, c.depthMs), sampleRate);
+
+            if (keepFeedbacks)
+                feedbacks[i] = c.feedback;
+        }
+    }
+
+    /** Both cut filters at the resting cut values, starting from the given states. */
+    inline Filters makeFilters (const Ramp& lowCut, const Ramp& highCut, float sampleRate,
+                                CutCoefficient& lowCutCoefficient, CutCoefficient& highCutCoefficient,
+                                float lowCutState, float highCutState) noexcept
+    {
+        lowCutCoefficient.update (lowCut.getCurrentValue(), lowCutHz, sampleRate);
+        highCutCoefficient.update (highCut.getCurrentValue(), highCutHz, sampleRate);
+        return { lowCutCoefficient.on, highCutCoefficient.on, lowCutCoefficient.k, highCutCoefficient.k, lowCutState, highCutState };
+    }
 }

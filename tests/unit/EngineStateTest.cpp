@@ -27,6 +27,18 @@ namespace
         return s;
     }
 
+    /** A switched-on line heard at full level and tap. */
+    LineSnapshot playingLine (float timeMs, float feedback)
+    {
+        LineSnapshot s;
+        s.enabled = true;
+        s.timeMs = timeMs;
+        s.feedback = feedback;
+        s.level = 1.0f;
+        s.tap = 1.0f;
+        return s;
+    }
+
     void runNoise (DelayEngine& engine, const DspSnapshot& s, int numSamples)
     {
         juce::AudioBuffer<float> buffer (2, numSamples);
@@ -264,13 +276,7 @@ TEST (EngineLine, ControlLimits)
         DelayLineState line;
         line.prepare (0, 48000.0);
 
-        LineSnapshot s;
-        s.enabled = true;
-        s.timeMs = c.timeMs;
-        s.feedback = c.feedback;
-        s.level = 1.0f;
-        s.tap = 1.0f;
-        line.configure (s);
+        line.configure (playingLine (c.timeMs, c.feedback));
 
         std::vector<float> out (c.arrival * 2 + 4);
 
@@ -297,12 +303,7 @@ TEST (EngineLine, NonFiniteInputCountsAsSilence)
         DelayLineState line;
         line.prepare (0, 1000.0);
 
-        LineSnapshot s;
-        s.enabled = true;
-        s.timeMs = 5.0f;
-        s.feedback = 0.9f;
-        s.level = 1.0f;
-        s.tap = 1.0f;
+        auto s = playingLine (5.0f, 0.9f);
         s.lowCut = 3.0f;
         s.highCut = 3.0f;
         line.configure (s);
