@@ -266,9 +266,8 @@ TEST_F (StateTreeTest, PresetIndexAndChannelAreClampedOnApply)
     }
 }
 
-// The expected routings come from getFactoryTopology, so this holds for the placeholder
-// table (all default records) and for the real factory data alike; with the placeholder it
-// only shows that the stored sample routing is replaced.
+// Slot 34 has two groups in its factory routing, so the fallback is seen to replace the
+// stored routing with the slot's own.
 TEST_F (StateTreeTest, MissingTopologyFallsBackToTheFactoryRoutingOfTheSlot)
 {
     struct Case { juce::var index; int slot; };
