@@ -18,8 +18,8 @@ namespace
         std::unique_ptr<juce::ScopedJuceInitialiser_GUI> juce;
     };
 
-    // Every processor loads slot 0 on construction, which looks for a user preset file
-    // under the Music folder. A private home keeps the run away from the real one.
+    // Every processor, hosted or not, loads slot 0 on construction, which looks for a user
+    // preset file under the Music folder. A private home keeps the run away from the real one.
     juce::String useTemporaryHome()
     {
         char pattern[] = "/tmp/quindra-tests-home-XXXXXX";
