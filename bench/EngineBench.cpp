@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <random>
 
-#include "engine/PluginProcessor.h"
-#include "unit/ReferenceDelayEngine.h"
+#include "processor/PluginProcessor.h"
+#include "support/ReferenceDelayEngine.h"
 
 namespace
 {

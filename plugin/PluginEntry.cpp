@@ -1,4 +1,4 @@
-#include "engine/PluginProcessor.h"
+#include "processor/PluginProcessor.h"
 
 // JUCE's VST3 wrapper names its program list through TRANS ("Factory Presets"), looked up
 // when the host asks. A translation installed in this module gives the list its own name

@@ -4,7 +4,7 @@
 // Columns: on, time ms, level %, pan %, feedback %, rate, depth, low cut, high cut,
 //          phase, wave, tap %.
 
-#include "FactoryPresetData.h"
+#include "presets/FactoryPresetData.h"
 
 namespace
 {

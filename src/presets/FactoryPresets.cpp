@@ -1,4 +1,4 @@
-#include "FactoryPresetData.h"
+#include "presets/FactoryPresetData.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "FactoryTopology.h"
+#include "presets/FactoryTopology.h"
 
 #include <algorithm>
 #include <charconv>

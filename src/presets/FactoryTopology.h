@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/LineTopology.h"
+#include "dsp/LineTopology.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "FactoryTopology.h"
+#include "presets/FactoryTopology.h"
 
 // One record per line that differs from the default routing:
 // preset, line, input, groupStart, groupEnd, sync, syncPhase. A group is given on

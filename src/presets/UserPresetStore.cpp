@@ -1,9 +1,9 @@
-#include "UserPresetStore.h"
+#include "presets/UserPresetStore.h"
 
-#include "PresetFileKeys.h"
-#include "UserPresetStoreDetail.h"
-#include "UserPresetStoreTesting.h"
-#include "engine/XmlTextGuard.h"
+#include "state/PresetFileKeys.h"
+#include "presets/UserPresetStoreDetail.h"
+#include "presets/UserPresetStoreTesting.h"
+#include "state/XmlTextGuard.h"
 
 #include <cstring>
 

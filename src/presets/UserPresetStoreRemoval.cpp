@@ -1,8 +1,8 @@
-#include "UserPresetStore.h"
+#include "presets/UserPresetStore.h"
 
 #include <vector>
 
-#include "UserPresetStoreTesting.h"
+#include "presets/UserPresetStoreTesting.h"
 
 namespace UserPresetStore
 {

@@ -1,6 +1,6 @@
-#include "UserPresetStore.h"
+#include "presets/UserPresetStore.h"
 
-#include "UserPresetStoreDetail.h"
+#include "presets/UserPresetStoreDetail.h"
 
 namespace UserPresetStore
 {

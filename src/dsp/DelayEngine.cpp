@@ -1,0 +1,341 @@
+#include "dsp/DelayEngine.h"
+
+namespace
+{
+    constexpr double globalRampSeconds = 0.025;
+
+    struct GlobalLimit
+    {
+        bool clamped;
+        float lo, hi;
+    };
+
+    // Per global ramp, in smoother order: the gains are not limited.
+    constexpr GlobalLimit globalLimits[] {
+        { false, 0.0f, 0.0f }, { true, 0.0f, 1.0f }, { false, 0.0f, 0.0f }, { true, 0.25f, 4.0f }, { true, 0.0f, 1.5f },
+        { true, 0.0f, 2.0f }, { true, 0.0f, 2.0f }, { true, 0.0f, 1.25f }, { true, 0.0f, 1.25f }, { true, -1.0f, 1.0f },
+    };
+
+    float decibelsToLinear (float db) noexcept
+    {
+        // -100 dB and below are silence.
+        return db > -100.0f ? std::pow (10.0f, db * 0.05f) : 0.0f;
+    }
+
+    int lineOwnerFromRecord (const LineTopology& record, int line) noexcept
+    {
+        return (isGroupHead (record, line) || isGroupMember (record, line)) ? record.groupStart : -1;
+    }
+}
+
+DelayEngine::DelayEngine()
+{
+    lineOwner.fill (-1);
+}
+
+void DelayEngine::prepare (double newSampleRate)
+{
+    sampleRate = newSampleRate > 1.0 ? newSampleRate : 1.0;
+
+    const int steps = (int) std::floor (sampleRate * globalRampSeconds);
+
+    for (auto& smoother : smoothers)
+        smoother.reset (steps);
+
+    for (int k = 0; k < numDelayLines; ++k)
+        lines[(size_t) k].prepare (k, sampleRate);
+
+    for (int k = 0; k < numDelayLines; ++k)
+        groups[(size_t) k].prepare (k, sampleRate);
+
+    reset();
+}
+
+void DelayEngine::reset() noexcept
+{
+    for (auto& line : lines)
+        line.reset();
+
+    for (auto& group : groups)
+        group.reset();
+
+    lineOwner.fill (-1);
+    snapSmoothersOnNextUpdate = true;
+    lineOwnersKnown = false;
+}
+
+void DelayEngine::updateParameters (const DspSnapshot& snapshot) noexcept
+{
+    const float values[numSmoothers] { decibelsToLinear (snapshot.inputGainDb), snapshot.mix,
+                                       decibelsToLinear (snapshot.outputGainDb), snapshot.timeScale,
+                                       snapshot.feedbackScale, snapshot.modDepthScale, snapshot.stereoWidth,
+                                       snapshot.effectLevel, snapshot.directLevel, snapshot.directPan };
+
+    // Not clamped here: the per-sample loop clamps what the ramps yield.
+    for (size_t n = 0; n < (size_t) numSmoothers; ++n)
+    {
+        if (snapSmoothersOnNextUpdate)
+            smoothers[n].setCurrentAndTargetValue (values[n]);
+        else
+            smoothers[n].setTargetValue (values[n]);
+    }
+
+    snapSmoothersOnNextUpdate = false;
+
+    // A line that joins a group, leaves one or changes head loses its echoes and
+    // restarts; the first update after a reset only records the owners.
+    for (int i = 0; i < numDelayLines; ++i)
+    {
+        const int owner = lineOwnerFromRecord (snapshot.topology[(size_t) i], i);
+
+        if (lineOwnersKnown && owner != lineOwner[(size_t) i])
+            lines[(size_t) i].reset();
+
+        lineOwner[(size_t) i] = owner;
+    }
+
+    lineOwnersKnown = true;
+
+    for (int k = 0; k < numDelayLines; ++k)
+    {
+        lines[(size_t) k].configure (snapshot.lines[k]);
+        groups[(size_t) k].configure (snapshot.lines, snapshot.topology, k);
+    }
+
+    planRoutes (snapshot.topology);
+}
+
+void DelayEngine::planRoutes (const TopologyArray& topology) noexcept
+{
+    anySync = false;
+
+    for (int j = 0; j < numDelayLines; ++j)
+    {
+        const auto& record = topology[(size_t) j];
+        auto& route = routes[(size_t) j];
+
+        if (isGroupMember (record, j))
+        {
+            route.role = LineRoute::Role::member;
+            route.phaseGroup = record.groupStart;
+        }
+        else if (isGroupHead (record, j))
+        {
+            route.role = LineRoute::Role::head;
+            route.phaseGroup = j;
+        }
+        else
+        {
+            route.role = LineRoute::Role::single;
+            route.phaseGroup = -1;
+        }
+
+        route.input = (0 <= record.input && record.input < j) ? record.input : -1;
+
+        const bool synced = isValidLineIndex (record.sync) && record.sync != j;
+        route.sync = synced ? record.sync : -1;
+        route.syncOffset = synced ? syncPhaseOffset (record.syncPhase) : 0.0f;
+        syncFlags[(size_t) j] = synced;
+        anySync = anySync || synced;
+    }
+}
+
+void DelayEngine::processSamples (juce::AudioBuffer<float>& buffer, int numInputChannels, int numOutputChannels) noexcept
+{
+    const int numChannels = buffer.getNumChannels();
+    const int nIn = clampValue (0, numChannels, numInputChannels);
+    const int nOut = clampValue (0, numChannels, numOutputChannels);
+    const int numSamples = buffer.getNumSamples();
+
+    if (nOut == 0 || numSamples <= 0)
+        return;
+
+    const float* inputs[2] { nIn >= 1 ? buffer.getReadPointer (0) : nullptr, nIn >= 2 ? buffer.getReadPointer (1) : nullptr };
+    float* outputs[2] { buffer.getWritePointer (0), nOut >= 2 ? buffer.getWritePointer (1) : nullptr };
+
+    for (int start = 0; start < numSamples; start += runLength)
+    {
+        const int n = std::min (runLength, numSamples - start);
+        const float* runInputs[2] { inputs[0] != nullptr ? inputs[0] + start : nullptr, inputs[1] != nullptr ? inputs[1] + start : nullptr };
+        float* runOutputs[2] { outputs[0] + start, outputs[1] != nullptr ? outputs[1] + start : nullptr };
+        processRun (runOutputs, runInputs, nIn, nOut, n);
+    }
+}
+
+void DelayEngine::predictSyncedPhases (int numSamples) noexcept
+{
+    // A line follows the running phase of its source; phases move with the rate ramps
+    // alone, so they are known for the whole run before any line is processed.
+    for (size_t j = 0; j < (size_t) numDelayLines; ++j)
+    {
+        if (! syncFlags[j])
+            continue;
+
+        const auto source = (size_t) routes[j].sync;
+        const int g = routes[source].phaseGroup;
+        auto* phases = scratch.sourcePhases.data();
+
+        // A state that the loop does not run this block keeps its phase.
+        if (g >= 0)
+        {
+            const auto& group = groups[(size_t) g];
+
+            if (routes[(size_t) g].role == LineRoute::Role::head)
+                group.predictPhases (phases, numSamples);
+            else
+                std::fill (phases, phases + numSamples, group.getPhase());
+        }
+        else
+        {
+            lines[source].predictPhases (phases, numSamples);
+        }
+
+        const float offset = routes[j].syncOffset;
+        auto& synced = scratch.synced[j];
+
+        for (int i = 0; i < numSamples; ++i)
+            synced[(size_t) i] = wrapPhase (offset + phases[i]);
+    }
+}
+
+void DelayEngine::processRun (float* const* outputs, const float* const* inputs, int nIn, int nOut, int numSamples) noexcept
+{
+    auto& s = scratch;
+
+    // Ramps at rest yield their target every sample, so the three scales stay fixed for the run.
+    const bool scalesSteady = ! smoothers[timeScaleSmoother].isSmoothing()
+                           && ! smoothers[feedbackScaleSmoother].isSmoothing()
+                           && ! smoothers[depthScaleSmoother].isSmoothing();
+
+    // Each global ramp steps once per sample; one at rest yields its target throughout.
+    for (size_t n = 0; n < (size_t) numSmoothers; ++n)
+    {
+        auto& ramp = smoothers[n];
+        auto* values = s.globals[n].data();
+        const auto& limit = globalLimits[n];
+        const auto limited = [&limit] (float v) { return limit.clamped ? clampValue (limit.lo, limit.hi, v) : v; };
+
+        if (ramp.isSmoothing())
+        {
+            for (int i = 0; i < numSamples; ++i)
+                values[i] = limited (ramp.getNextValue());
+        }
+        else
+        {
+            std::fill_n (values, numSamples, limited (ramp.getTargetValue()));
+        }
+    }
+
+    // Inputs are read for the whole run before any output sample is written.
+    const auto* inputGain = s.globals[inputGainSmoother].data();
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        float dry = 0.0f;
+
+        if (nIn >= 2)
+            dry = (inputs[0][i] + inputs[1][i]) * 0.5f;
+        else if (nIn == 1)
+            dry = inputs[0][i];
+
+        s.dry[(size_t) i] = dry;
+        s.wetIn[(size_t) i] = inputGain[i] * dry;
+    }
+
+    // Single lines write all of their outputs; group members are added to.
+    for (size_t j = 0; j < (size_t) numDelayLines; ++j)
+    {
+        if (routes[j].role == LineRoute::Role::single)
+            continue;
+
+        std::fill_n (s.left[j].begin(), numSamples, 0.0f);
+        std::fill_n (s.right[j].begin(), numSamples, 0.0f);
+        std::fill_n (s.chained[j].begin(), numSamples, 0.0f);
+    }
+
+    if (anySync)
+        predictSyncedPhases (numSamples);
+
+    SampleRun run;
+    run.numSamples = numSamples;
+    run.timeScale = s.globals[timeScaleSmoother].data();
+    run.feedbackScale = s.globals[feedbackScaleSmoother].data();
+    run.depthScale = s.globals[depthScaleSmoother].data();
+    run.scalesSteady = scalesSteady;
+
+    DelayGroupState::LineArrays left, right, chained;
+    std::array<const float*, numDelayLines> synced;
+
+    for (size_t j = 0; j < (size_t) numDelayLines; ++j)
+    {
+        left[j] = s.left[j].data();
+        right[j] = s.right[j].data();
+        chained[j] = s.chained[j].data();
+        synced[j] = syncFlags[j] ? s.synced[j].data() : nullptr;
+    }
+
+    // Line by line in index order: a line hears only earlier lines' chained values.
+    for (size_t j = 0; j < (size_t) numDelayLines; ++j)
+    {
+        const auto& route = routes[j];
+
+        if (route.role == LineRoute::Role::member)
+            continue;
+
+        const float* lineIn = route.input >= 0 ? chained[(size_t) route.input] : s.wetIn.data();
+
+        if (route.role == LineRoute::Role::head)
+            groups[j].processRun (run, lineIn, synced, left, right, chained);
+        else
+            lines[j].processRun (run, lineIn, synced[j], left[j], right[j], chained[j]);
+    }
+
+    const auto* mix = s.globals[mixSmoother].data();
+    const auto* outputGain = s.globals[outputGainSmoother].data();
+    const auto* width = s.globals[widthSmoother].data();
+    const auto* effectLevel = s.globals[effectLevelSmoother].data();
+    const auto* directLevel = s.globals[directLevelSmoother].data();
+    const auto* directPan = s.globals[directPanSmoother].data();
+    PanGains directGains;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto k = (size_t) i;
+        float sumL = 0.0f, sumR = 0.0f;
+
+        for (size_t j = 0; j < (size_t) numDelayLines; ++j)
+        {
+            sumL += s.left[j][k];
+            sumR += s.right[j][k];
+        }
+
+        const float mid = (0.45f * sumL + 0.45f * sumR) * 0.5f;
+        const float side = (0.45f * sumL - 0.45f * sumR) * 0.5f * width[i];
+        const float wetL = (mid + side) * effectLevel[i];
+        const float wetR = (mid - side) * effectLevel[i];
+
+        directGains.update (directPan[i]);
+        const float directL = directGains.left * directLevel[i] * s.dry[k];
+        const float directR = directGains.right * directLevel[i] * s.dry[k];
+
+        const float outL = softClip ((wetL * mix[i] + directL) * outputGain[i]);
+        const float outR = softClip ((wetR * mix[i] + directR) * outputGain[i]);
+
+        if (nOut >= 2)
+        {
+            outputs[0][i] = outL;
+            outputs[1][i] = outR;
+        }
+        else
+        {
+            outputs[0][i] = (outL + outR) * 0.5f;
+        }
+    }
+}
+
+void DelayEngine::process (juce::AudioBuffer<float>& buffer, int numInputChannels, int numOutputChannels,
+                           const DspSnapshot& snapshot) noexcept
+{
+    updateParameters (snapshot);
+    processSamples (buffer, numInputChannels, numOutputChannels);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <array>
+
+#include "dsp/DelayGroupState.h"
+#include "dsp/DelayLineState.h"
+#include "dsp/DspSnapshot.h"
+
+// All signal state of the eight lines, kept between audio blocks.
+class DelayEngine
+{
+public:
+    DelayEngine();
+
+    /** Sizes every buffer for the rate (message thread), then resets. */
+    void prepare (double newSampleRate);
+
+    /** Silence everywhere; the next update makes every ramp jump. */
+    void reset() noexcept;
+
+    /** Once per block, before the first sample. */
+    void updateParameters (const DspSnapshot& snapshot) noexcept;
+
+    /** Runs the per-sample loop over the whole buffer with the targets of the last update:
+        reads the first one or two input channels and writes output channel 0, or 0 and 1. */
+    void processSamples (juce::AudioBuffer<float>& buffer, int numInputChannels, int numOutputChannels) noexcept;
+
+    /** updateParameters, then processSamples. */
+    void process (juce::AudioBuffer<float>& buffer, int numInputChannels, int numOutputChannels, const DspSnapshot& snapshot) noexcept;
+
+private:
+    friend struct DspTestAccess;
+
+    enum SmootherIndex
+    {
+        inputGainSmoother, mixSmoother, outputGainSmoother, timeScaleSmoother, feedbackScaleSmoother,
+        depthScaleSmoother, widthSmoother, effectLevelSmoother, directLevelSmoother, directPanSmoother,
+        numSmoothers
+    };
+
+    /** What one line does in every sample of the block, from the block's topology. */
+    struct LineRoute
+    {
+        enum class Role { single, head, member };
+
+        Role role = Role::single;
+        int input = -1;         // line whose chained value feeds this one, -1 = the direct signal
+        int sync = -1;          // line whose running phase this one follows, -1 = free running
+        float syncOffset = 0.0f;
+        int phaseGroup = -1;    // group state that runs this line's phase, -1 = its own line state
+    };
+
+    void planRoutes (const TopologyArray& topology) noexcept;
+    void processRun (float* const* outputs, const float* const* inputs, int nIn, int nOut, int numSamples) noexcept;
+    void predictSyncedPhases (int numSamples) noexcept;
+
+    std::array<DelayLineState, numDelayLines> lines;
+    std::array<DelayGroupState, numDelayLines> groups;
+    std::array<int, numDelayLines> lineOwner;
+    double sampleRate = 44100.0;
+    bool snapSmoothersOnNextUpdate = true;
+    bool lineOwnersKnown = false;
+    std::array<Ramp, numSmoothers> smoothers;
+
+    // The block's routing, worked out once in updateParameters.
+    std::array<LineRoute, numDelayLines> routes;
+    std::array<bool, numDelayLines> syncFlags {};
+    bool anySync = false;
+
+    // Work space for one run of samples; sized here so the audio thread never allocates.
+    static constexpr int runLength = SampleRun::maxLength;
+    using RunArray = std::array<float, runLength>;
+
+    struct RunScratch
+    {
+        RunArray dry, wetIn;
+        std::array<RunArray, numSmoothers> globals;   // per sample, limited
+        std::array<RunArray, numDelayLines> left, right, chained, synced;
+        RunArray sourcePhases;
+    };
+
+    RunScratch scratch;
+};

@@ -1,0 +1,261 @@
+#include "dsp/DelayLineState.h"
+
+#include "dsp/DelayStateHelpers.h"
+#include "dsp/SteadyRun.h"
+
+#include <algorithm>
+
+void DelayLineState::prepare (int lineIndex, double newSampleRate)
+{
+    sampleRate = preparedSampleRate (newSampleRate);
+    sampleRateF = (float) sampleRate;
+
+    buffer.assign (delayBufferSize (sampleRate), 0.0f);
+    bufferHoldsSignal = false;
+
+    writeIndex = 0;
+    startPhase = startPhaseFor (lineIndex);
+
+    resetRamps (controlRamps (*this), rampStepsFor (sampleRate));
+
+    reset();
+}
+
+void DelayLineState::reset() noexcept
+{
+    clearBuffer();
+    writeIndex = 0;
+    phase = startPhase;
+    enabled = true;
+    snapOnNextConfigure = true;
+}
+
+void DelayLineState::clearBuffer() noexcept
+{
+    clearDelayMemory (buffer, bufferHoldsSignal, lowCutState, highCutState);
+}
+
+void DelayLineState::configure (const LineSnapshot& s) noexcept
+{
+    // Switching a line off discards its echoes.
+    if (! s.enabled && enabled)
+        clearBuffer();
+
+    enabled = s.enabled;
+    const float levelValue = enabled ? clampValue (0.0f, 1.0f, s.level) : 0.0f;
+    phaseReverse = s.phaseReverse;
+    wave = clampValue (0, 3, s.wave);
+
+    const bool jump = snapOnNextConfigure;
+    moveRamp (time, s.timeMs, jump);
+    moveRamp (feedback, s.feedback, jump);
+    moveRamp (level, levelValue, jump);
+    moveRamp (pan, s.pan, jump);
+    moveRamp (modRate, s.modRateHz, jump);
+    moveRamp (modDepth, s.modDepthMs, jump);
+    moveRamp (lowCut, s.lowCut, jump);
+    moveRamp (highCut, s.highCut, jump);
+    moveRamp (tap, s.tap, jump);
+    snapOnNextConfigure = false;
+}
+
+float DelayLineState::readDelayed (float delaySamples) const noexcept
+{
+    return ::readDelayed (buffer.data(), (int) buffer.size(), writeIndex, delaySamples);
+}
+
+float DelayLineState::applyFilters (float x) noexcept
+{
+    return applyToneFilters (x, lowCut, highCut, sampleRateF, lowCutCoefficient, highCutCoefficient, lowCutState, highCutState);
+}
+
+LineOutput DelayLineState::process (float input, bool syncOn, float syncedPhase,
+                                    float timeScale, float feedbackScale, float depthScale) noexcept
+{
+    using namespace DspConstants;
+    const int size = (int) buffer.size();
+
+    if (size < 3)
+        return {};
+
+    if (writeIndex < 0 || writeIndex >= size)
+        writeIndex = wrapIndex (writeIndex, size);
+
+    if (! enabled)
+    {
+        stepRamps (controlRamps (*this));
+
+        return {};
+    }
+
+    const float in = finiteOrZero (input);
+    const auto c = stepControls (time, feedback, modRate, lowCut, highCut, modDepth, timeScale, feedbackScale, depthScale);
+    const float lvl = clampValue (0.0f, 1.0f, level.getNextValue());
+    const float pn = clampValue (-1.0f, 1.0f, pan.getNextValue());
+    const float tp = clampValue (0.0f, 1.0f, tap.getNextValue());
+
+    const float a = syncOn ? wrapPhase (syncedPhase) : phase;
+    const float d = swingDelaySamples (c.timeMs, lfoSwing (a, wave, c.depthMs), sampleRateF);
+
+    const float* data = buffer.data();
+    const float fbRead = ::readDelayed (data, size, writeIndex, d);
+    const float tapRead = ::readDelayed (data, size, writeIndex, std::max (d * tp, 1.0f));
+
+    float w = clampValue (-signalLimit, signalLimit, in + c.feedback * fbRead);
+    w = finiteOrZero (applyFilters (w));
+
+    writeSample (buffer, writeIndex, w);
+    bufferHoldsSignal = true;
+    phase = stepPhase (phase, phaseIncrement, c.rateHz, sampleRateF);
+
+    float y = tapRead * lvl;
+
+    if (phaseReverse)
+        y = -y;
+
+    panGains.update (pn);
+    return { y * panGains.left, y * panGains.right, clampValue (-signalLimit, signalLimit, in + chainGain * y) };
+}
+
+bool DelayLineState::isRamping() const noexcept
+{
+    return anyRamping (controlRamps (*this));
+}
+
+void DelayLineState::predictPhases (float* phases, int numSamples) const noexcept
+{
+    if (buffer.size() < 3 || ! enabled)
+        std::fill (phases, phases + numSamples, phase);
+    else
+        predictRunningPhases (phase, modRate, sampleRateF, phases, numSamples);
+}
+
+void DelayLineState::processRun (const SampleRun& run, const float* input, const float* syncedPhases,
+                                 float* left, float* right, float* chained) noexcept
+{
+    const int n = run.numSamples;
+    const bool prepared = buffer.size() >= 3;
+    const bool ramping = isRamping();
+
+    if (prepared && enabled && ! ramping)
+    {
+        processRunSteady (run, input, syncedPhases, left, right, chained);
+        return;
+    }
+
+    // Nothing moves: an unprepared line, or one switched off with its ramps at rest.
+    if (! prepared || (! enabled && ! ramping))
+    {
+        std::fill (left, left + n, 0.0f);
+        std::fill (right, right + n, 0.0f);
+        std::fill (chained, chained + n, 0.0f);
+        return;
+    }
+
+    for (int i = 0; i < n; ++i)
+    {
+        const auto out = process (input[i], syncedPhases != nullptr, syncedPhases != nullptr ? syncedPhases[i] : 0.0f,
+                                  run.timeScale[i], run.feedbackScale[i], run.depthScale[i]);
+        left[i] = out.left;
+        right[i] = out.right;
+        chained[i] = out.chained;
+    }
+}
+
+// process() with every ramp at rest: the same operations in the same order, with the
+// ramp values, coefficients and gains taken once for the run.
+void DelayLineState::processRunSteady (const SampleRun& run, const float* input, const float* syncedPhases,
+                                       float* left, float* right, float* chained) noexcept
+{
+    // With tap 100 % the output reads exactly where the feedback reads (the delay is
+    // finite or NaN, never -inf, so max (d x 1, 1) reads the same sample as d).
+    const bool tapAtFullDelay = juce::exactlyEqual (clampValue (0.0f, 1.0f, tap.getCurrentValue()), 1.0f);
+    const bool synced = syncedPhases != nullptr;
+
+    if (run.scalesSteady)
+    {
+        if (synced)
+            tapAtFullDelay ? runSteady<true, true, true> (run, input, syncedPhases, left, right, chained)
+                           : runSteady<true, true, false> (run, input, syncedPhases, left, right, chained);
+        else
+            tapAtFullDelay ? runSteady<true, false, true> (run, input, syncedPhases, left, right, chained)
+                           : runSteady<true, false, false> (run, input, syncedPhases, left, right, chained);
+    }
+    else
+    {
+        if (synced)
+            tapAtFullDelay ? runSteady<false, true, true> (run, input, syncedPhases, left, right, chained)
+                           : runSteady<false, true, false> (run, input, syncedPhases, left, right, chained);
+        else
+            tapAtFullDelay ? runSteady<false, false, true> (run, input, syncedPhases, left, right, chained)
+                           : runSteady<false, false, false> (run, input, syncedPhases, left, right, chained);
+    }
+}
+
+template <bool constantScales, bool synced, bool tapAtFullDelay>
+void DelayLineState::runSteady (const SampleRun& run, const float* input, const float* syncedPhases,
+                                float* left, float* right, float* chained) noexcept
+{
+    using namespace DspConstants;
+    auto buf = SteadyRun::makeBuffer (buffer, writeIndex);
+    const SteadyRun::Controls controls (time, feedback, modDepth, run);
+    const float lvl = clampValue (0.0f, 1.0f, level.getCurrentValue());
+    const float tp = clampValue (0.0f, 1.0f, tap.getCurrentValue());
+
+    panGains.update (clampValue (-1.0f, 1.0f, pan.getCurrentValue()));
+    phaseIncrement.update (clampValue (0.0f, maxRateHz, modRate.getCurrentValue()), sampleRateF);
+
+    const float gainL = panGains.left, gainR = panGains.right;
+    const float increment = phaseIncrement.value;
+    const float sr = sampleRateF;
+    const int lfoWave = wave;
+    const bool reverse = phaseReverse;
+
+    auto filters = SteadyRun::makeFilters (lowCut, highCut, sampleRateF, lowCutCoefficient, highCutCoefficient, lowCutState, highCutState);
+    const auto& fixed = controls.fixed;
+    const int n = run.numSamples;
+
+    // First the modulation, which does not depend on the signal: the phase, the LFO and the
+    // delay of every sample of the run, the phase advanced as the signal pass would advance it.
+    // Kept as separate loops so the sine calls run back to back.
+    float phases[SampleRun::maxLength];
+    float shapes[SampleRun::maxLength];
+    float delays[SampleRun::maxLength];
+    float feedbacks[SampleRun::maxLength];
+
+    const float ph = SteadyRun::fillPhases<synced> (phase, increment, syncedPhases, phases, n);
+    SteadyRun::modulatedDelays<constantScales, ! constantScales> (controls, run, phases, shapes, lfoWave, sr, delays, feedbacks);
+
+    // Then the signal.
+    int wi = writeIndex;
+
+    for (int i = 0; i < n; ++i)
+    {
+        const float d = delays[i];
+        const float fb = constantScales ? fixed.feedback : feedbacks[i];
+        const float fbRead = buf.read (wi, d);
+        const float tapRead = tapAtFullDelay ? fbRead : buf.read (wi, std::max (d * tp, 1.0f));
+
+        const float in = finiteOrZero (input[i]);
+        const float w = filters.apply (clampValue (-signalLimit, signalLimit, in + fb * fbRead));
+        buf.data[wi] = finiteOrZero (w);
+
+        if (++wi == buf.size)
+            wi = 0;
+
+        float y = tapRead * lvl;
+
+        if (reverse)
+            y = -y;
+
+        left[i] = y * gainL;
+        right[i] = y * gainR;
+        chained[i] = clampValue (-signalLimit, signalLimit, in + chainGain * y);
+    }
+
+    writeIndex = wi;
+    phase = ph;
+    lowCutState = filters.lowState;
+    highCutState = filters.highState;
+    bufferHoldsSignal = bufferHoldsSignal || run.numSamples > 0;
+}

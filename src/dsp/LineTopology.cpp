@@ -1,0 +1,73 @@
+#include "dsp/LineTopology.h"
+
+bool isValidLineIndex (int index)
+{
+    return index >= 0 && index < numDelayLines;
+}
+
+bool isValidGroupSpan (int start, int end)
+{
+    return start >= 0 && start < end;
+}
+
+std::optional<std::pair<int, int>> findLineGroup (const TopologyArray& records, int line)
+{
+    if (! isValidLineIndex (line))
+        return std::nullopt;
+
+    const auto s = records[(size_t) line].groupStart;
+    const auto e = records[(size_t) line].groupEnd;
+
+    if (! (isValidGroupSpan (s, e) && e < numDelayLines && s <= line && line <= e))
+        return std::nullopt;
+
+    for (int k = s; k <= e; ++k)
+        if (records[(size_t) k].groupStart != s || records[(size_t) k].groupEnd != e)
+            return std::nullopt;
+
+    return std::make_pair (s, e);
+}
+
+void clearLineGroup (TopologyArray& records, int line)
+{
+    if (const auto group = findLineGroup (records, line))
+    {
+        for (int k = group->first; k <= group->second; ++k)
+            records[(size_t) k].groupStart = records[(size_t) k].groupEnd = -1;
+    }
+    else if (isValidLineIndex (line))
+    {
+        records[(size_t) line].groupStart = records[(size_t) line].groupEnd = -1;
+    }
+}
+
+bool applyGroupRange (TopologyArray& records, int line, int start, int end)
+{
+    if (! isValidLineIndex (line))
+        return false;
+
+    clearLineGroup (records, line);
+
+    if (start == -1)
+        return end == -1;
+
+    if (! (isValidGroupSpan (start, end) && end < numDelayLines && start <= line && line <= end))
+        return false;
+
+    for (int k = start; k <= end; ++k)
+        if (records[(size_t) k].groupStart != -1 || records[(size_t) k].groupEnd != -1)
+            return false;
+
+    for (int k = start; k <= end; ++k)
+    {
+        records[(size_t) k].groupStart = start;
+        records[(size_t) k].groupEnd = end;
+    }
+
+    return true;
+}
+
+void resetTopology (TopologyArray& records)
+{
+    records.fill (LineTopology {});
+}

@@ -1,0 +1,261 @@
+#include "processor/PluginProcessor.h"
+
+#include "presets/FactoryPresets.h"
+#include "presets/FactoryTopology.h"
+#include "state/PresetFileKeys.h"
+#include "presets/UserPresetStore.h"
+
+// The processor's side of the preset bank: loading slots, importing files, the
+// baseline for the modified test, and the names shown for slots. Message thread only.
+
+namespace
+{
+    constexpr int numSlots = 128;
+
+    bool isSlot (int index) { return index >= 0 && index < numSlots; }
+
+    juce::String threeDigits (int number) { return juce::String (number).paddedLeft ('0', 3); }
+
+    const char* const topologyKeys[] { "input", "groupStart", "groupEnd", "sync", "syncPhase" };
+}
+
+//==============================================================================
+bool QuindraAudioProcessor::loadPreset (int index)
+{
+    if (! isSlot (index))
+        return false;
+
+    juce::ValueTree tree;
+    const bool usedFile = UserPresetStore::readSlotTree (index, tree)
+                          && tree.getType() == apvts.state.getType()
+                          && tree.getChildWithName (PresetFileKeys::topology).isValid()
+                          && applyStateTree (tree, false);
+
+    if (usedFile)
+    {
+        currentPresetIndex = index;
+        captureBaseline();
+    }
+    else
+    {
+        // Factory values overwrite everything a rejected file may have touched.
+        applyFactoryPreset (index);
+    }
+
+    notifyHostOfProgramChange();
+    return true;
+}
+
+void QuindraAudioProcessor::applyFactoryPreset (int index)
+{
+    index = clampPresetIndex (index);
+    currentPresetIndex = index;
+
+    setTopology (getFactoryTopology (index));
+
+    const auto& preset = getFactoryPreset (index);
+
+    for (int i = 0; i < ParameterIds::numGlobalFloats; ++i)
+        setParameterValue (ParameterIds::globalFloatIds[i], preset.globals[i]);
+
+    for (int line = 0; line < numDelayLines; ++line)
+    {
+        const auto& settings = preset.lines[line];
+        const float values[ParameterIds::numLineKinds] {
+            settings.enabled ? 1.0f : 0.0f, settings.timeMs, settings.level, settings.pan, settings.feedback,
+            settings.modRate, settings.modDepth, settings.lowCut, settings.highCut,
+            settings.phaseReverse ? 1.0f : 0.0f, (float) settings.wave, settings.tap
+        };
+
+        for (int kind = 0; kind < ParameterIds::numLineKinds; ++kind)
+            setParameterValue (ParameterIds::lineParamId (line, kind), values[kind]);
+    }
+
+    captureBaseline();
+}
+
+bool QuindraAudioProcessor::loadDefaultPreset()
+{
+    return loadPreset (0);
+}
+
+bool QuindraAudioProcessor::loadPresetFile (const juce::File& file, juce::String& error)
+{
+    juce::ValueTree tree;
+    juce::String name;
+
+    if (! UserPresetStore::readPresetFileForImport (file, tree, name, error))
+        return false;
+
+    const auto current = buildStateTree (false);
+
+    if (tree.getType() != apvts.state.getType()
+        || ! hasCompleteTopologyTree (tree.getChildWithName (PresetFileKeys::topology))
+        || ! hasAllParameterEntriesOf (tree, current))
+    {
+        error = "The file is not a complete Quindra preset.";
+        return false;
+    }
+
+    const auto previousBaseline = presetBaselineSignature.load();
+    tree.setProperty ("selectedPresetIndex", clampPresetIndex (currentPresetIndex.load()), nullptr);
+
+    if (! applyStateTree (tree, false))
+    {
+        error = "The preset could not be applied.";
+        return false;
+    }
+
+    // The imported sound counts as an edit of the current slot.
+    presetBaselineSignature = previousBaseline;
+
+    {
+        const juce::ScopedLock lock (loadedPresetNameLock);
+        loadedPresetName = name.trim();
+    }
+
+    presetModified = true;
+    notifyHostOfProgramChange();
+    return true;
+}
+
+bool QuindraAudioProcessor::hasCompleteTopologyTree (const juce::ValueTree& topology)
+{
+    if (! topology.isValid())
+        return false;
+
+    for (int line = 1; line <= numDelayLines; ++line)
+        for (const auto* key : topologyKeys)
+            if (! topology.hasProperty (key + juce::String (line)))
+                return false;
+
+    return true;
+}
+
+bool QuindraAudioProcessor::hasAllParameterEntriesOf (const juce::ValueTree& file, const juce::ValueTree& current)
+{
+    for (const auto& child : current)
+    {
+        const auto id = child.getProperty ("id").toString();
+
+        if (id.isNotEmpty() && ! hasParameterEntry (file, id))
+            return false;
+    }
+
+    return true;
+}
+
+//==============================================================================
+void QuindraAudioProcessor::captureBaseline()
+{
+    presetBaselineSignature = computeStateSignature();
+    presetModified = false;
+    const juce::ScopedLock lock (loadedPresetNameLock);
+    loadedPresetName.clear();
+}
+
+bool QuindraAudioProcessor::isModified() const
+{
+    return presetModified.load() || presetBaselineSignature.load() != computeStateSignature();
+}
+
+int QuindraAudioProcessor::getCurrentPresetIndex() const { return clampPresetIndex (currentPresetIndex.load()); }
+
+int QuindraAudioProcessor::getPresetCount() { return numSlots; }
+
+//==============================================================================
+juce::String QuindraAudioProcessor::getPresetDisplayName (int index) const
+{
+    if (! isSlot (index))
+        return {};
+
+    if (presetModified.load() && index == clampPresetIndex (currentPresetIndex.load()))
+    {
+        const juce::ScopedLock lock (loadedPresetNameLock);
+
+        if (loadedPresetName.isNotEmpty())
+            return loadedPresetName;
+    }
+
+    const auto userName = UserPresetStore::readPresetName (index).trim();
+
+    if (userName.isNotEmpty())
+        return userName;
+
+    return getFactoryPresetDisplayName (index);
+}
+
+juce::String QuindraAudioProcessor::getFactoryPresetDisplayName (int index)
+{
+    auto name = getFactoryPreset (index).name.trim();
+    const auto prefix = isSlot (index) ? threeDigits (index) : juce::String();
+
+    if (name.startsWith (prefix))
+        name = name.substring (prefix.length()).trimStart();
+
+    return name.isEmpty() ? juce::String ("Init") : name;
+}
+
+juce::String QuindraAudioProcessor::getSlotNumberLabel (int index)
+{
+    return isSlot (index) ? threeDigits (index + 1) : juce::String();
+}
+
+juce::String QuindraAudioProcessor::getPresetListLabel (int index) const
+{
+    index = clampPresetIndex (index);
+    return getSlotNumberLabel (index) + "  " + getPresetDisplayName (index);
+}
+
+//==============================================================================
+bool QuindraAudioProcessor::hasUserPreset (int slot)
+{
+    return UserPresetStore::getFileForSlot (slot).existsAsFile();
+}
+
+bool QuindraAudioProcessor::hasAnyUserPreset()
+{
+    return ! UserPresetStore::findAllFiles().isEmpty();
+}
+
+juce::File QuindraAudioProcessor::getUserPresetDirectory()
+{
+    return UserPresetStore::getPresetDirectory();
+}
+
+bool QuindraAudioProcessor::saveUserPreset (int slot, const juce::String& name)
+{
+    if (! isSlot (slot))
+        return false;
+
+    auto tree = buildStateTree (false);
+    tree.setProperty ("selectedPresetIndex", slot, nullptr);
+
+    if (! UserPresetStore::writePresetFile (slot, tree, name))
+        return false;
+
+    currentPresetIndex = slot;
+    captureBaseline();
+    notifyHostOfProgramChange();
+    return true;
+}
+
+bool QuindraAudioProcessor::restoreCurrentUserPreset()
+{
+    const auto slot = clampPresetIndex (currentPresetIndex.load());
+
+    if (! UserPresetStore::removeFiles (UserPresetStore::findFilesForSlot (slot)))
+        return false;
+
+    return loadPreset (slot);
+}
+
+bool QuindraAudioProcessor::restoreAllUserPresets()
+{
+    const auto remembered = currentPresetIndex.load();
+
+    if (! UserPresetStore::removeFiles (UserPresetStore::findAllFiles()))
+        return false;
+
+    return loadPreset (clampPresetIndex (remembered));
+}

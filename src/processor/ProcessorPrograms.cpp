@@ -1,0 +1,179 @@
+#include "processor/PluginProcessor.h"
+
+// Host programs and MIDI program change. No preset is loaded on the audio thread:
+// both roads only record the slot in pendingProgram and trigger the async update.
+
+namespace
+{
+    constexpr int numSlots = 128;
+    constexpr int noProgram = 255;
+
+    bool isSlot (int index) { return index >= 0 && index < numSlots; }
+}
+
+//==============================================================================
+int QuindraAudioProcessor::getNumPrograms() { return numSlots; }
+
+int QuindraAudioProcessor::getCurrentProgram() { return clampPresetIndex (currentPresetIndex.load()); }
+
+void QuindraAudioProcessor::setCurrentProgram (int index)
+{
+    // A pending MIDI request loses its claim to a published result.
+    if (index != pendingProgram.load())
+        pendingMidiToken = 0;
+
+    if (isSlot (index))
+    {
+        pendingProgram = index;
+        triggerAsyncUpdate();
+    }
+}
+
+const juce::String QuindraAudioProcessor::getProgramName (int index)
+{
+    if (! isSlot (index))
+        return {};
+
+    return getSlotNumberLabel (index) + "  " + getPresetDisplayName (index);
+}
+
+void QuindraAudioProcessor::requestProgram (int index)
+{
+    if (! isSlot (index))
+        return;
+
+    pendingProgram = index;
+    triggerAsyncUpdate();
+}
+
+void QuindraAudioProcessor::handleAsyncUpdate()
+{
+    const auto program = pendingProgram.exchange (-1);
+    const auto token = pendingMidiToken.exchange (0);
+    const auto channel = pendingMidiChannel.exchange (0);
+
+    if (! isSlot (program))
+        return;
+
+    const bool alreadyCurrent = program == clampPresetIndex (currentPresetIndex.load())
+                                && ! presetModified.load()
+                                && presetBaselineSignature.load() == computeStateSignature();
+
+    const auto result = (alreadyCurrent || loadPreset (program)) ? ProgramChangeResult::applied
+                                                                 : ProgramChangeResult::rejected;
+
+    if (token != 0 && token == latestMidiProgramChangeToken.load() && isDirectMidiEnabled())
+        publishProgramChangeStatus ((int) result, program, channel);
+}
+
+//==============================================================================
+// Audio thread: atomics and triggerAsyncUpdate only.
+void QuindraAudioProcessor::scanMidiProgramChanges (const juce::MidiBuffer& midiMessages)
+{
+    const bool directMidiOn = isDirectMidiEnabled();
+    const int channelFilter = midiProgramChangeChannel.load();
+
+    if (midiMessages.isEmpty())
+        return;
+
+    int acceptedProgram = -1;
+    int acceptedToken = 0;
+
+    for (const auto metadata : midiMessages)
+    {
+        if (metadata.numBytes < 1)
+            continue;
+
+        const auto status = metadata.data[0];
+
+        if ((status & 0xf0) != 0xc0)
+            continue;
+
+        if (! directMidiOn)
+        {
+            publishProgramChangeStatus ((int) ProgramChangeResult::ignored, -1, 0);
+            continue;
+        }
+
+        const int program = metadata.numBytes > 1 ? (int) metadata.data[1] : 0;
+        const int channel = (status & 0x0f) + 1;
+        const int token = ++midiProgramChangeTokenCounter;
+        latestMidiProgramChangeToken = token;
+
+        if (channelFilter != 0 && channelFilter != channel)
+        {
+            publishProgramChangeStatus ((int) ProgramChangeResult::rejected, program, channel);
+            continue;
+        }
+
+        acceptedProgram = program;
+        acceptedToken = token;
+        publishProgramChangeStatus ((int) ProgramChangeResult::accepted, program, channel);
+        pendingMidiChannel = channel;
+    }
+
+    if (isSlot (acceptedProgram))
+    {
+        pendingMidiToken = acceptedToken;
+        requestProgram (acceptedProgram);
+    }
+}
+
+//==============================================================================
+void QuindraAudioProcessor::setMidiProgramChangeChannel (int channel)
+{
+    midiProgramChangeChannel = clampMidiChannel (channel);
+}
+
+int QuindraAudioProcessor::getMidiProgramChangeChannel() const
+{
+    return clampMidiChannel (midiProgramChangeChannel.load());
+}
+
+void QuindraAudioProcessor::setDirectMidiEnabled (bool on)
+{
+    setDirectMidiParameter (on, true);
+}
+
+bool QuindraAudioProcessor::isDirectMidiEnabled() const
+{
+    return directMidiEnabledValue != nullptr && directMidiEnabledValue->load() >= 0.5f;
+}
+
+MidiProgramChangeStatus QuindraAudioProcessor::getLastProgramChangeStatus() const
+{
+    const auto word = lastProgramChangeStatus.load();
+    return { unpackStatusSequence (word), unpackStatusResult (word), unpackStatusProgram (word), unpackStatusChannel (word) };
+}
+
+void QuindraAudioProcessor::publishProgramChangeStatus (int result, int program, int channel)
+{
+    const auto sequence = ++programChangeStatusSequence;
+    lastProgramChangeStatus = packMidiProgramStatus (sequence, result, program, channel);
+}
+
+//==============================================================================
+uint64_t QuindraAudioProcessor::packMidiProgramStatus (uint32_t sequence, int result, int program, int channel)
+{
+    const auto programByte = (uint64_t) (isSlot (program) ? program : noProgram);
+    return ((uint64_t) (uint8_t) result)
+           | (programByte << 8)
+           | ((uint64_t) clampMidiChannel (channel) << 16)
+           | ((uint64_t) sequence << 32);
+}
+
+int QuindraAudioProcessor::unpackStatusResult (uint64_t word)     { return (int) (word & 0xff); }
+uint32_t QuindraAudioProcessor::unpackStatusSequence (uint64_t word) { return (uint32_t) (word >> 32); }
+
+int QuindraAudioProcessor::unpackStatusProgram (uint64_t word)
+{
+    return (word & 0x8000) != 0 ? -1 : (int) ((word >> 8) & 0xff);
+}
+
+int QuindraAudioProcessor::unpackStatusChannel (uint64_t word)
+{
+    return juce::jmin (16, (int) ((word >> 16) & 0xff));
+}
+
+int QuindraAudioProcessor::clampMidiChannel (int channel) { return juce::jlimit (0, 16, channel); }
+int QuindraAudioProcessor::clampPresetIndex (int index)   { return juce::jlimit (0, 127, index); }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+#include "dsp/LineTopology.h"
+
+// The "TOPOLOGY" child of the state tree: input1, groupStart1, groupEnd1, sync1, syncPhase1, input2, ...
+namespace TopologyTree
+{
+    juce::ValueTree create (const TopologyArray& records);
+
+    /** Values are taken as they stand (the engine range-checks them); a missing property
+        keeps the default record's value. */
+    TopologyArray read (const juce::ValueTree& topology);
+}

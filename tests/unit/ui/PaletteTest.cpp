@@ -1,0 +1,136 @@
+#include "support/PaintTestHelpers.h"
+
+#include "ui/style/ControlLookAndFeel.h"
+#include "ui/style/DialogButtonLookAndFeel.h"
+#include "ui/style/Palette.h"
+#include "ui/style/StyleAppliers.h"
+
+TEST (Palette, ButtonTintBrightensDownMoreThanHighlightedAndKeepsAlpha)
+{
+    struct Case
+    {
+        const char* what;
+        juce::Colour colour;
+        bool highlighted, down;
+        juce::uint8 red, green, blue, alpha;
+    };
+
+    const auto translucent = Palette::accentPurple.withAlpha ((juce::uint8) 0xAD);
+
+    const Case cases[] {
+        { "down", Palette::accentPurple, false, true, 152, 98, 255, 255 },
+        { "down wins over highlighted", Palette::accentPurple, true, true, 152, 98, 255, 255 },
+        { "highlighted", Palette::accentPurple, true, false, 148, 92, 255, 255 },
+        { "neither", Palette::accentPurple, false, false, 142, 83, 255, 255 },
+        { "down keeps a translucent alpha", translucent, false, true, 152, 98, 255, 0xAD },
+        { "black highlighted", juce::Colour (0xff000000u), true, false, 14, 14, 14, 255 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto tinted = tintForButtonState (c.colour, c.highlighted, c.down);
+        EXPECT_EQ (tinted.getRed(), c.red);
+        EXPECT_EQ (tinted.getGreen(), c.green);
+        EXPECT_EQ (tinted.getBlue(), c.blue);
+        EXPECT_EQ (tinted.getAlpha(), c.alpha);
+    }
+}
+
+namespace
+{
+    struct CountingButton : juce::TextButton
+    {
+        void lookAndFeelChanged() override
+        {
+            ++lookAndFeelChanges;
+            juce::TextButton::lookAndFeelChanged();
+        }
+
+        ~CountingButton() override { setLookAndFeel (nullptr); }
+
+        int lookAndFeelChanges = 0;
+    };
+}
+
+TEST (Palette, ButtonAppliersSetTheThemeAndChangeLookAndFeelOnce)
+{
+    struct Case
+    {
+        const char* what;
+        void (*apply) (juce::TextButton&);
+        juce::LookAndFeel* expected;
+    };
+
+    const Case cases[] {
+        { "control", applyControlButtonStyle, &getControlLookAndFeel() },
+        { "dialog", applyDialogButtonStyle, &getDialogButtonLookAndFeel() },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        CountingButton button;
+        button.setColour (juce::TextButton::buttonOnColourId, juce::Colours::red);
+
+        c.apply (button);
+        c.apply (button);
+
+        EXPECT_EQ (button.lookAndFeelChanges, 1);
+        EXPECT_EQ (&button.getLookAndFeel(), c.expected);
+        EXPECT_EQ (button.findColour (juce::TextButton::buttonColourId), Palette::controlBackground);
+        EXPECT_EQ (button.findColour (juce::TextButton::buttonOnColourId), Palette::accentPurple.withAlpha ((juce::uint8) 0xAD));
+        EXPECT_EQ (button.findColour (juce::TextButton::textColourOffId), Palette::primaryText);
+        EXPECT_EQ (button.findColour (juce::TextButton::textColourOnId), Palette::primaryText);
+    }
+}
+
+TEST (Palette, ComboApplierSetsColoursAndControlLookAndFeel)
+{
+    juce::ComboBox combo;
+    applyControlComboStyle (combo);
+
+    EXPECT_EQ (&combo.getLookAndFeel(), &getControlLookAndFeel());
+    EXPECT_EQ (combo.findColour (juce::ComboBox::backgroundColourId), Palette::controlBackground);
+    EXPECT_EQ (combo.findColour (juce::ComboBox::outlineColourId).getARGB(), 0x9e2b313bu);
+    EXPECT_EQ (combo.findColour (juce::ComboBox::textColourId), Palette::primaryText);
+
+    combo.setLookAndFeel (nullptr);
+}
+
+TEST (Palette, CaptionApplierSetsTextQuietly)
+{
+    struct Listener : juce::Label::Listener
+    {
+        void labelTextChanged (juce::Label*) override { ++changes; }
+        int changes = 0;
+    };
+
+    juce::Label label;
+    Listener listener;
+    label.addListener (&listener);
+
+    applyCaptionLabelStyle (label, "Mod Depth");
+
+    EXPECT_EQ (listener.changes, 0);
+    EXPECT_EQ (label.getText(), juce::String ("Mod Depth"));
+    EXPECT_EQ (label.getJustificationType(), juce::Justification (juce::Justification::centredLeft));
+    EXPECT_EQ (label.findColour (juce::Label::textColourId), Palette::secondaryText);
+    EXPECT_EQ (label.getFont().getTypefacePtr(), UiTypography::getTypeface (UiTypography::Face::semiBold));
+    EXPECT_FLOAT_EQ (label.getFont().getHeight(), 12.5f);
+
+    label.removeListener (&listener);
+}
+
+TEST (Palette, FillCircleCoversTheRadiusAroundTheCentre)
+{
+    const auto image = PaintTest::paint (20, 20, [] (juce::Graphics& g)
+    {
+        fillCircle (g, { 10.0f, 10.0f }, Palette::accentBlue, 4.0f);
+    });
+
+    EXPECT_TRUE (PaintTest::pixelNear (image, 10, 10, Palette::accentBlue));
+    EXPECT_TRUE (PaintTest::pixelNear (image, 7, 9, Palette::accentBlue));
+    EXPECT_TRUE (PaintTest::isTransparent (image, { 0, 0, 20, 5 }));
+    EXPECT_TRUE (PaintTest::isTransparent (image, { 15, 0, 5, 20 }));
+}
