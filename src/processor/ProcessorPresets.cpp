@@ -55,21 +55,12 @@ void QuindraAudioProcessor::applyFactoryPreset (int index)
 
     const auto& preset = getFactoryPreset (index);
 
-    for (int i = 0; i < ParameterIds::numGlobalFloats; ++i)
-        setParameterValue (ParameterIds::globalFloatIds[i], preset.globals[i]);
+    for (int i = 0; i < quindra::numGlobalFloats; ++i)
+        setParameterValue (quindra::globalParameters[i].id, preset.globals[i]);
 
     for (int line = 0; line < numDelayLines; ++line)
-    {
-        const auto& settings = preset.lines[line];
-        const float values[ParameterIds::numLineKinds] {
-            settings.enabled ? 1.0f : 0.0f, settings.timeMs, settings.level, settings.pan, settings.feedback,
-            settings.modRate, settings.modDepth, settings.lowCut, settings.highCut,
-            settings.phaseReverse ? 1.0f : 0.0f, (float) settings.wave, settings.tap
-        };
-
-        for (int kind = 0; kind < ParameterIds::numLineKinds; ++kind)
-            setParameterValue (ParameterIds::lineParamId (line, kind), values[kind]);
-    }
+        for (int kind = 0; kind < quindra::numLineKinds; ++kind)
+            setParameterValue (ParameterIds::lineParamId (line, kind), factoryLineValue (preset.lines[line], kind));
 
     captureBaseline();
 }
