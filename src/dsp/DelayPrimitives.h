@@ -197,12 +197,12 @@ float selectLineInput (const TopologyArray& topology, const std::array<float, nu
 /** How the block loop treats a line, decided from the line's own record alone. */
 inline bool isGroupHead (const LineTopology& record, int line) noexcept
 {
-    return record.groupStart == line && line < record.groupEnd && record.groupEnd <= 7;
+    return record.groupStart == line && isValidGroupRange (line, record.groupEnd);
 }
 
 inline bool isGroupMember (const LineTopology& record, int line) noexcept
 {
-    return 0 <= record.groupStart && record.groupStart < line && line <= record.groupEnd && record.groupEnd <= 7;
+    return isValidGroupRange (record.groupStart, record.groupEnd) && record.groupStart < line && line <= record.groupEnd;
 }
 
 /** Delay in samples at time t plus a modulation swing (ms), limited to 1..8199 ms. */

@@ -5,6 +5,7 @@
 //          phase, wave, tap %.
 
 #include "presets/FactoryPresetData.h"
+#include "presets/PresetSlots.h"
 
 namespace
 {
@@ -29,7 +30,7 @@ namespace
     public:
         void add (const char* title, const FactoryGlobals& globals, const Lines& lines)
         {
-            FactoryPreset preset (juce::String (presets.size()).paddedLeft ('0', 3) + " " + title);
+            FactoryPreset preset (quindra::slotIndexText ((int) presets.size()) + " " + title);
             std::copy (globals.begin(), globals.end(), std::begin (preset.globals));
             std::copy (lines.begin(), lines.end(), std::begin (preset.lines));
             presets.push_back (preset);
@@ -42,7 +43,7 @@ namespace
 std::vector<FactoryPreset> buildAuthoredFactoryPresets()
 {
     TableBuilder t;
-    t.presets.reserve (128);
+    t.presets.reserve ((size_t) quindra::numPresetSlots);
 
     // ---- Choruses
 

@@ -1,4 +1,5 @@
 #include "presets/FactoryPresetData.h"
+#include "presets/PresetSlots.h"
 
 #include <cmath>
 
@@ -72,14 +73,12 @@ float factoryLineValue (const FactoryLineSettings& line, int kind)
 
 namespace
 {
-    constexpr int numFactoryPresets = 128;
-
     std::vector<FactoryPreset> buildFactoryPresets()
     {
         auto table = buildAuthoredFactoryPresets();
 
-        for (auto slot = (int) table.size(); slot < numFactoryPresets; ++slot)
-            table.emplace_back (juce::String (slot).paddedLeft ('0', 3) + " Init");
+        for (auto slot = (int) table.size(); slot < quindra::numPresetSlots; ++slot)
+            table.emplace_back (quindra::slotIndexText (slot) + " Init");
 
         return table;
     }
@@ -89,10 +88,10 @@ const std::vector<FactoryPreset> factoryPresets = buildFactoryPresets();
 
 const FactoryPreset& getFactoryPreset (int index)
 {
-    return factoryPresets[(size_t) juce::jlimit (0, numFactoryPresets - 1, index)];
+    return factoryPresets[(size_t) quindra::clampSlot (index)];
 }
 
 int getFactoryPresetCount()
 {
-    return numFactoryPresets;
+    return quindra::numPresetSlots;
 }

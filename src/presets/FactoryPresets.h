@@ -66,7 +66,7 @@ FactoryLineSettings makeFactoryLine (bool enabled, float timeMs, float level, fl
                                      float modRateAuthoring, float modDepthAuthoring, float lowCut, float highCut,
                                      bool phaseReverse, int wave, float tap);
 
-/** The preset of the index clamped to 0..127. */
+/** The preset of the index clamped to the bank. */
 const FactoryPreset& getFactoryPreset (int index);
 int getFactoryPresetCount();
 
