@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "dsp/DelayEngine.h"
 #include "dsp/DspSnapshot.h"
@@ -124,6 +125,10 @@ private:
 
     void cacheParameterPointers();
     void notifyHostOfTopologyChange();
+
+    /** The one path of every topology edit: the edit runs on a copy and says whether it is
+        valid; a valid edit that changed anything is stored and the host told. */
+    bool editTopology (const std::function<bool (TopologyArray&)>& edit);
     void notifyHostOfProgramChange();
     void scanMidiProgramChanges (const juce::MidiBuffer& midiMessages);
 

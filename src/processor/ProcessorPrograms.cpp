@@ -64,6 +64,11 @@ void QuindraAudioProcessor::handleAsyncUpdate()
         publishProgramChangeStatus ((int) result, program, channel);
 }
 
+void QuindraAudioProcessor::notifyHostOfProgramChange()
+{
+    updateHostDisplay (juce::AudioProcessorListener::ChangeDetails{}.withProgramChanged (true));
+}
+
 //==============================================================================
 // Audio thread: atomics and triggerAsyncUpdate only.
 void QuindraAudioProcessor::scanMidiProgramChanges (const juce::MidiBuffer& midiMessages)
