@@ -5,14 +5,6 @@
 
 #include <algorithm>
 
-namespace
-{
-    bool isValidGroupRange (int start, int end) noexcept
-    {
-        return 0 <= start && start < end && end <= 7;
-    }
-}
-
 void DelayGroupState::prepare (int lineIndex, double newSampleRate)
 {
     sampleRate = preparedSampleRate (newSampleRate);
@@ -119,7 +111,7 @@ void DelayGroupState::process (float input,
     using namespace DspConstants;
     const int size = (int) buffer.size();
 
-    if (size < 3 || groupStart < 0 || groupEnd <= groupStart || groupEnd >= numDelayLines)
+    if (size < 3 || ! isValidGroupRange (groupStart, groupEnd))
         return;
 
     if (writeIndex < 0 || writeIndex >= size)
@@ -173,7 +165,7 @@ void DelayGroupState::process (float input,
 
 bool DelayGroupState::canProcess() const noexcept
 {
-    return buffer.size() >= 3 && groupStart >= 0 && groupEnd > groupStart && groupEnd < numDelayLines;
+    return buffer.size() >= 3 && isValidGroupRange (groupStart, groupEnd);
 }
 
 bool DelayGroupState::isRamping() const noexcept
