@@ -71,6 +71,7 @@ void QuindraAudioProcessor::applyFactoryPreset (int index)
             setParameterValue (ParameterIds::lineParamId (line, kind), values[kind]);
     }
 
+    syncNormalisedValues();
     captureBaseline();
 }
 
