@@ -1,5 +1,7 @@
 #include "processor/PluginProcessor.h"
 
+#include <cmath>
+
 QuindraAudioProcessor::QuindraAudioProcessor()
     : AudioProcessor (BusesProperties()
                           .withInput ("Input", juce::AudioChannelSet::stereo(), true)
@@ -54,7 +56,8 @@ void QuindraAudioProcessor::setParameterValue (const juce::String& parameterId, 
 {
     auto* parameter = apvts.getParameter (parameterId);
 
-    if (parameter == nullptr)
+    // NaN or infinity would pass the range's clamp as NaN or the range's end.
+    if (parameter == nullptr || ! std::isfinite (plainValue))
         return;
 
     const auto& range = apvts.getParameterRange (parameterId);
