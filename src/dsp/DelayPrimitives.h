@@ -8,6 +8,9 @@
 
 #include "dsp/LineTopology.h"
 
+namespace quindra
+{
+
 // The small signal rules shared by lines, groups and the block loop. Everything is
 // single precision on purpose: the engine's output is defined by these float
 // operations in exactly this order, so keep expressions as they are when editing.
@@ -261,3 +264,5 @@ inline float advancePhase (float phase, float increment) noexcept
 
     return phase;
 }
+
+} // namespace quindra

@@ -53,8 +53,8 @@ DspSnapshot QuindraAudioProcessor::makeDspSnapshot() const
     s.inputGainDb = global (inputGainValue);
     s.mix = global (mixValue) * 0.01f;
     s.outputGainDb = global (outputGainValue);
-    s.timeScale = timeScaleCurve (global (timeScaleValue));
-    s.feedbackScale = feedbackScaleCurve (global (feedbackScaleValue));
+    s.timeScale = quindra::timeScaleCurve (global (timeScaleValue));
+    s.feedbackScale = quindra::feedbackScaleCurve (global (feedbackScaleValue));
     s.modDepthScale = global (modDepthScaleValue) * 0.01f;
     s.stereoWidth = global (stereoWidthValue) * 0.01f;
     s.effectLevel = global (effectLevelValue) * 0.01f;
