@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+using namespace quindra;
+
 void DelayGroupState::prepare (int lineIndex, double newSampleRate)
 {
     sampleRate = preparedSampleRate (newSampleRate);
@@ -93,7 +95,7 @@ void DelayGroupState::configure (const LineSnapshot (&lines)[numDelayLines], con
 
 float DelayGroupState::readDelayed (float delaySamples) const noexcept
 {
-    return ::readDelayed (buffer.data(), (int) buffer.size(), writeIndex, delaySamples);
+    return quindra::readDelayed (buffer.data(), (int) buffer.size(), writeIndex, delaySamples);
 }
 
 float DelayGroupState::applyFilters (float x) noexcept
@@ -125,7 +127,7 @@ void DelayGroupState::process (float input,
     const float headDelay = swingDelaySamples (c.timeMs, lfoSwing (headPhase, wave, c.depthMs), sampleRateF);
 
     const float* data = buffer.data();
-    const float fbRead = ::readDelayed (data, size, writeIndex, headDelay);
+    const float fbRead = quindra::readDelayed (data, size, writeIndex, headDelay);
 
     for (auto m = head; m <= (size_t) groupEnd; ++m)
     {
@@ -143,7 +145,7 @@ void DelayGroupState::process (float input,
         if (syncFlags[m] && m != head)
             memberDelay = swingDelaySamples (c.timeMs, lfoSwing (wrapPhase (syncedPhases[m]), wave, c.depthMs), sampleRateF);
 
-        float y = ::readDelayed (data, size, writeIndex, std::max (memberDelay * tp, 1.0f)) * lvl;
+        float y = quindra::readDelayed (data, size, writeIndex, std::max (memberDelay * tp, 1.0f)) * lvl;
 
         if (memberPhaseReverse[m])
             y = -y;

@@ -9,6 +9,9 @@
 #include "dsp/LineTopology.h"
 #include "dsp/ParameterTable.h"
 
+namespace quindra
+{
+
 // The small signal rules shared by lines, groups and the block loop. Everything is
 // single precision on purpose: the engine's output is defined by these float
 // operations in exactly this order, so keep expressions as they are when editing.
@@ -262,3 +265,5 @@ inline float advancePhase (float phase, float increment) noexcept
 
     return phase;
 }
+
+} // namespace quindra

@@ -6,6 +6,9 @@
 
 #include <cmath>
 
+namespace quindra
+{
+
 // Both curves are steeper near 100 % so the useful middle of each dial gets more travel.
 
 float timeScaleCurve (float percent) noexcept
@@ -29,3 +32,5 @@ float feedbackScaleCurve (float percent) noexcept
 
     return 1.0f + 0.25f * std::pow ((p - 100.0f) / 50.0f, 1.3f);
 }
+
+} // namespace quindra

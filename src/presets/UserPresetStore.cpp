@@ -4,6 +4,8 @@
 #include "presets/PresetSlots.h"
 #include "presets/UserPresetStoreDetail.h"
 #include "presets/UserPresetStoreTesting.h"
+#include "state/StateNumbers.h"
+#include "state/StateTreeXml.h"
 #include "state/XmlTextGuard.h"
 
 #include <cstring>
@@ -233,7 +235,7 @@ namespace UserPresetStore
         if (xml == nullptr)
             return false;
 
-        const auto tree = juce::ValueTree::fromXml (*xml);
+        const auto tree = StateTreeXml::toTree (*xml);
 
         if (! tree.isValid())
             return false;
@@ -273,9 +275,13 @@ namespace UserPresetStore
             return false;
         }
 
-        const auto tree = juce::ValueTree::fromXml (*xml);
-        const int formatVersion = tree.getProperty (PresetFileKeys::formatVersion, -1);
-        const int slot = tree.getProperty (PresetFileKeys::slot, -1);
+        const auto tree = StateTreeXml::toTree (*xml);
+        const auto readInt = [&tree] (const juce::Identifier& key)
+        {
+            return tree.hasProperty (key) ? StateNumbers::toInt (tree[key], 0) : -1;
+        };
+        const int formatVersion = readInt (PresetFileKeys::formatVersion);
+        const int slot = readInt (PresetFileKeys::slot);
         const auto storedName = tree.getProperty (PresetFileKeys::name).toString().trim();
 
         if (! tree.isValid() || formatVersion != 1 || ! isValidSlot (slot) || storedName.isEmpty())

@@ -52,7 +52,8 @@ public:
     //============================================================================== parameters
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
 
-    /** Sets one parameter from a plain value inside a change gesture; unknown IDs do nothing. */
+    /** Sets one parameter from a plain value inside a change gesture; unknown IDs and
+        non-finite values do nothing. */
     void setParameterValue (const juce::String& parameterId, float plainValue);
 
     /** Sets "directMidiEnabled"; with notifyHost false the host sees no gesture and no notification. */
@@ -132,6 +133,14 @@ private:
     void notifyHostOfProgramChange();
     void scanMidiProgramChanges (const juce::MidiBuffer& midiMessages);
 
+    // Steps of applyStateTree and the preset loads (ProcessorState.cpp).
+    static int readInt (const juce::ValueTree& tree, const juce::Identifier& key, int fallback);
+    void applyLegacyKeys (juce::ValueTree& working, const juce::ValueTree& current, bool fromHost, bool legacy, bool legacyOn);
+    void makeEntriesCanonical (juce::ValueTree& working);
+    void addMissingEntries (juce::ValueTree& working, const juce::ValueTree& current);
+    void syncNormalisedValues();
+    void cancelProgramRequests();
+
     static bool hasCompleteTopologyTree (const juce::ValueTree& topology);
     static bool hasAllParameterEntriesOf (const juce::ValueTree& file, const juce::ValueTree& current);
 
@@ -140,7 +149,6 @@ private:
     std::atomic<int> currentPresetIndex { 0 };
     std::atomic<int> pendingProgram { -1 };
     std::atomic<int> midiProgramChangeChannel { 0 };
-    std::atomic<uint32_t> programChangeStatusSequence { 0 };
     std::atomic<uint64_t> lastProgramChangeStatus { 0 };
     std::atomic<int> midiProgramChangeTokenCounter { 0 };
     std::atomic<int> latestMidiProgramChangeToken { 0 };

@@ -1,5 +1,7 @@
 #include "processor/PluginProcessor.h"
 
+#include <cmath>
+
 // Reading and setting parameters by ID; the raw-value caches the audio thread reads.
 
 void QuindraAudioProcessor::cacheParameterPointers()
@@ -18,7 +20,8 @@ void QuindraAudioProcessor::setParameterValue (const juce::String& parameterId, 
 {
     auto* parameter = apvts.getParameter (parameterId);
 
-    if (parameter == nullptr)
+    // NaN or infinity would pass the range's clamp as NaN or the range's end.
+    if (parameter == nullptr || ! std::isfinite (plainValue))
         return;
 
     const auto& range = apvts.getParameterRange (parameterId);

@@ -59,6 +59,7 @@ void QuindraAudioProcessor::applyFactoryPreset (int index)
         for (int kind = 0; kind < quindra::numLineKinds; ++kind)
             setParameterValue (ParameterIds::lineParamId (line, kind), factoryLineValue (preset.lines[line], kind));
 
+    syncNormalisedValues();
     captureBaseline();
 }
 

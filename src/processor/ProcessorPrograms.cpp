@@ -44,6 +44,15 @@ void QuindraAudioProcessor::requestProgram (int index)
     triggerAsyncUpdate();
 }
 
+// Message thread, from a state restore. A request the audio thread makes while this runs
+// may lose its token (it then loads without a published result) but not its slot.
+void QuindraAudioProcessor::cancelProgramRequests()
+{
+    pendingProgram = -1;
+    pendingMidiToken = 0;
+    pendingMidiChannel = 0;
+}
+
 void QuindraAudioProcessor::handleAsyncUpdate()
 {
     const auto program = pendingProgram.exchange (-1);
@@ -149,10 +158,17 @@ MidiProgramChangeStatus QuindraAudioProcessor::getLastProgramChangeStatus() cons
     return { unpackStatusSequence (word), unpackStatusResult (word), unpackStatusProgram (word), unpackStatusChannel (word) };
 }
 
+// Audio thread (the MIDI scan) and message thread (handleAsyncUpdate) both publish. The new
+// word's sequence is the stored one's plus one, swapped in with a compare-exchange, so each
+// status gets its own number and the stored sequence never goes backwards. Lock-free.
 void QuindraAudioProcessor::publishProgramChangeStatus (int result, int program, int channel)
 {
-    const auto sequence = ++programChangeStatusSequence;
-    lastProgramChangeStatus = packMidiProgramStatus (sequence, result, program, channel);
+    auto stored = lastProgramChangeStatus.load();
+
+    while (! lastProgramChangeStatus.compare_exchange_weak (
+        stored, packMidiProgramStatus (unpackStatusSequence (stored) + 1, result, program, channel)))
+    {
+    }
 }
 
 //==============================================================================
