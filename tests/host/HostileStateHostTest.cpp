@@ -173,3 +173,29 @@ TEST (BundleHostile, RestoredNormalisedValuesMatchThePlainValues)
     EXPECT_EQ (direct->getValue(), 1.0f);
     EXPECT_EQ (enabled->getValue(), 1.0f);
 }
+
+#if QUINDRA_JUCE_VST3_PATCHED
+// The project's JUCE patch: the wrapper answers "no mapping" outside its [16][130] table
+// instead of reading past it (130 is the program-change controller).
+TEST (BundleHostile, MidiControllerAssignmentOutsideTheTableHasNoMapping)
+{
+    RawModule raw;
+    ASSERT_TRUE (raw.isReady());
+    Steinberg::FUnknownPtr<Steinberg::Vst::IMidiMapping> mapping (raw.controller.get());
+    ASSERT_NE (mapping, nullptr);
+
+    Steinberg::Vst::ParamID id = 0;
+    EXPECT_EQ (mapping->getMidiControllerAssignment (0, 0, 7, id), Steinberg::kResultTrue);
+
+    struct Case { Steinberg::int16 channel; Steinberg::Vst::CtrlNumber controller; };
+    const Case outside[] { { 0, Steinberg::Vst::kCtrlProgramChange }, { 15, 130 }, { 16, 0 }, { -1, 0 }, { 0, -1 }, { 0, 200 } };
+
+    for (const auto& c : outside)
+    {
+        id = 12345;
+        EXPECT_EQ (mapping->getMidiControllerAssignment (0, c.channel, c.controller, id), Steinberg::kResultFalse)
+            << "channel " << c.channel << ", controller " << c.controller;
+        EXPECT_EQ (id, 12345u);
+    }
+}
+#endif
