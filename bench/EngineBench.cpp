@@ -1,12 +1,20 @@
-// processBlock of a real processor on 512-sample stereo blocks at 48 kHz, beside the
-// straight reference engine on the same settings, reported as nanoseconds per line-sample
-// (eight lines per sample).
+// The engine on stereo blocks at 48 kHz:
+// - processBlock of a real processor on 512-sample blocks, for the three landed routing
+//   shapes and for factory slots, beside the straight reference engine on the same settings,
+//   in nanoseconds per line-sample (a frame of eight lines is eight line-samples);
+// - preset changes: two factory slots with different routings alternating every block,
+//   reported as the worst and the median block.
+//
+// Wall times swing on a shared machine; scripts/instructions.sh counts instructions per frame
+// of the same cases under callgrind, which it finds by the measuredBlock frames below.
 
 #include <benchmark/benchmark.h>
 
 #include <juce_events/juce_events.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <random>
 
 #include "processor/PluginProcessor.h"
@@ -16,46 +24,43 @@ namespace
 {
     constexpr double sampleRate = 48000.0;
     constexpr int blockSize = 512;
-    constexpr double lineSamplesPerBlock = (double) blockSize * numDelayLines;
+    constexpr int warmUpBlocks = 50;
+
+    using Clock = std::chrono::steady_clock;
 
     enum class Shape { independent, groupWithSync, chain };
-
-    void setParameter (QuindraAudioProcessor& p, const juce::String& id, float plainValue)
-    {
-        p.setParameterValue (id, plainValue);
-    }
 
     // Every line on, modulated, filtered and fed back; the topology decides the rest.
     void configure (QuindraAudioProcessor& p, Shape shape)
     {
         using namespace ParameterIds;
-        setParameter (p, inputGain, 0.0f);
-        setParameter (p, mix, 50.0f);
-        setParameter (p, outputGain, -3.0f);
-        setParameter (p, timeScale, 100.0f);
-        setParameter (p, feedbackScale, 100.0f);
-        setParameter (p, modDepthScale, 100.0f);
-        setParameter (p, stereoWidth, 120.0f);
-        setParameter (p, effectLevel, 100.0f);
-        setParameter (p, directLevel, 100.0f);
-        setParameter (p, directPan, 0.0f);
-        setParameter (p, directMidiEnabled, 0.0f);
+        p.setParameterValue (inputGain, 0.0f);
+        p.setParameterValue (mix, 50.0f);
+        p.setParameterValue (outputGain, -3.0f);
+        p.setParameterValue (timeScale, 100.0f);
+        p.setParameterValue (feedbackScale, 100.0f);
+        p.setParameterValue (modDepthScale, 100.0f);
+        p.setParameterValue (stereoWidth, 120.0f);
+        p.setParameterValue (effectLevel, 100.0f);
+        p.setParameterValue (directLevel, 100.0f);
+        p.setParameterValue (directPan, 0.0f);
+        p.setParameterValue (directMidiEnabled, 0.0f);
 
         for (int line = 0; line < numDelayLines; ++line)
         {
             const auto f = (float) line;
-            setParameter (p, lineEnabledParamId (line), 1.0f);
-            setParameter (p, lineTimeParamId (line), 23.0f + 41.0f * f);
-            setParameter (p, lineLevelParamId (line), 70.0f);
-            setParameter (p, linePanParamId (line), -90.0f + 25.0f * f);
-            setParameter (p, lineFeedbackParamId (line), 45.0f);
-            setParameter (p, lineModRateParamId (line), 0.15f + 0.1f * f);
-            setParameter (p, lineModDepthParamId (line), 2.0f + 0.5f * f);
-            setParameter (p, lineLowCutParamId (line), 2.0f);
-            setParameter (p, lineHighCutParamId (line), 5.0f);
-            setParameter (p, linePhaseParamId (line), (float) (line % 2));
-            setParameter (p, lineWaveParamId (line), 0.0f);
-            setParameter (p, lineTapParamId (line), shape == Shape::groupWithSync ? 100.0f - 11.0f * f : 100.0f);
+            p.setParameterValue (lineEnabledParamId (line), 1.0f);
+            p.setParameterValue (lineTimeParamId (line), 23.0f + 41.0f * f);
+            p.setParameterValue (lineLevelParamId (line), 70.0f);
+            p.setParameterValue (linePanParamId (line), -90.0f + 25.0f * f);
+            p.setParameterValue (lineFeedbackParamId (line), 45.0f);
+            p.setParameterValue (lineModRateParamId (line), 0.15f + 0.1f * f);
+            p.setParameterValue (lineModDepthParamId (line), 2.0f + 0.5f * f);
+            p.setParameterValue (lineLowCutParamId (line), 2.0f);
+            p.setParameterValue (lineHighCutParamId (line), 5.0f);
+            p.setParameterValue (linePhaseParamId (line), (float) (line % 2));
+            p.setParameterValue (lineWaveParamId (line), 0.0f);
+            p.setParameterValue (lineTapParamId (line), shape == Shape::groupWithSync ? 100.0f - 11.0f * f : 100.0f);
         }
 
         TopologyArray topology;
@@ -85,54 +90,96 @@ namespace
         p.setTopology (topology);
     }
 
-    juce::AudioBuffer<float> makeNoise()
+    /** A factory slot, optionally with every line switched off (the frame's fixed cost). */
+    void configureSlot (QuindraAudioProcessor& p, int slot, bool linesOff)
     {
-        juce::AudioBuffer<float> noise (2, blockSize);
+        p.applyFactoryPreset (slot);
+
+        if (linesOff)
+            for (int line = 0; line < numDelayLines; ++line)
+                p.setParameterValue (lineEnabledParamId (line), 0.0f);
+    }
+
+    juce::AudioBuffer<float> makeNoise (int numSamples)
+    {
+        juce::AudioBuffer<float> noise (2, numSamples);
         std::minstd_rand rng (1);
         std::uniform_real_distribution<float> dist (-0.25f, 0.25f);
 
         for (int ch = 0; ch < 2; ++ch)
-            for (int i = 0; i < blockSize; ++i)
+            for (int i = 0; i < numSamples; ++i)
                 noise.setSample (ch, i, dist (rng));
 
         return noise;
     }
 
-    void reportLineSamples (benchmark::State& state)
+    // The measured calls, kept out of line so callgrind can count exactly them.
+   #if defined (_MSC_VER)
+    #define QUINDRA_BENCH_NOINLINE __declspec (noinline)
+   #else
+    #define QUINDRA_BENCH_NOINLINE __attribute__ ((noinline))
+   #endif
+
+    /** One timed block: the only calls of process that callgrind counts (warm-up blocks call it directly). */
+    template <typename Process>
+    QUINDRA_BENCH_NOINLINE void measuredBlock (Process& process, juce::AudioBuffer<float>& buffer)
     {
-        // Inverted rate of (line-samples x 1e-9) per second: nanoseconds per line-sample.
-        state.counters["ns_per_line_sample"] = benchmark::Counter (lineSamplesPerBlock * 1.0e-9,
-                                                                   benchmark::Counter::kIsIterationInvariantRate
-                                                                       | benchmark::Counter::kInvert);
+        process (buffer);
     }
 
-    void processBlockBench (benchmark::State& state, Shape shape)
+    /** Wall time of the timed loop per line-sample: a plain number of nanoseconds. */
+    void reportLineSamples (benchmark::State& state, Clock::duration elapsed)
     {
-        auto processor = std::make_unique<QuindraAudioProcessor>();
-        configure (*processor, shape);
-        processor->setPlayConfigDetails (2, 2, sampleRate, blockSize);
-        processor->prepareToPlay (sampleRate, blockSize);
+        const double lineSamples = (double) state.iterations() * blockSize * numDelayLines;
+        state.counters["ns_per_line_sample"] = std::chrono::duration<double, std::nano> (elapsed).count() / lineSamples;
+    }
 
-        const auto noise = makeNoise();
+    template <typename Process>
+    void runBlocks (benchmark::State& state, Process&& process)
+    {
+        const auto noise = makeNoise (blockSize);
         juce::AudioBuffer<float> buffer (2, blockSize);
-        juce::MidiBuffer midi;
 
-        // Settle the first-block jumps and fill the buffers a little.
-        for (int i = 0; i < 50; ++i)
+        // Settle the first-block jumps and the ramps, and fill the buffers a little.
+        for (int i = 0; i < warmUpBlocks; ++i)
         {
             buffer.makeCopyOf (noise, true);
-            processor->processBlock (buffer, midi);
+            process (buffer);
         }
+
+        const auto start = Clock::now();
 
         for (auto _ : state)
         {
             buffer.makeCopyOf (noise, true);
-            processor->processBlock (buffer, midi);
+            measuredBlock (process, buffer);
             benchmark::DoNotOptimize (buffer.getReadPointer (0));
             benchmark::ClobberMemory();
         }
 
-        reportLineSamples (state);
+        reportLineSamples (state, Clock::now() - start);
+    }
+
+    void processBlockBench (benchmark::State& state, QuindraAudioProcessor& processor)
+    {
+        processor.setPlayConfigDetails (2, 2, sampleRate, blockSize);
+        processor.prepareToPlay (sampleRate, blockSize);
+        juce::MidiBuffer midi;
+        runBlocks (state, [&] (juce::AudioBuffer<float>& buffer) { processor.processBlock (buffer, midi); });
+    }
+
+    void shapeBench (benchmark::State& state, Shape shape)
+    {
+        auto processor = std::make_unique<QuindraAudioProcessor>();
+        configure (*processor, shape);
+        processBlockBench (state, *processor);
+    }
+
+    void slotBench (benchmark::State& state, int slot, bool linesOff)
+    {
+        auto processor = std::make_unique<QuindraAudioProcessor>();
+        configureSlot (*processor, slot, linesOff);
+        processBlockBench (state, *processor);
     }
 
     void referenceBench (benchmark::State& state, Shape shape)
@@ -144,46 +191,129 @@ namespace
         auto engine = std::make_unique<ReferenceDsp::Engine>();
         engine->prepare (sampleRate);
 
-        const auto noise = makeNoise();
-        juce::AudioBuffer<float> buffer (2, blockSize);
+        juce::ScopedNoDenormals noDenormals;
+        runBlocks (state, [&] (juce::AudioBuffer<float>& buffer) { engine->runBlock (buffer, 2, 2, snapshot); });
+    }
+
+    DspSnapshot slotSnapshot (int slot)
+    {
+        auto processor = std::make_unique<QuindraAudioProcessor>();
+        configureSlot (*processor, slot, false);
+        return processor->makeDspSnapshot();
+    }
+
+    /** Two slots taking turns every block: every block is the first block of a preset. The
+        iteration time is the median block; the worst block is reported beside it. */
+    void presetChangeBench (benchmark::State& state, int slotA, int slotB)
+    {
+        const int numSamples = (int) state.range (0);
+        const DspSnapshot snapshots[2] { slotSnapshot (slotA), slotSnapshot (slotB) };
+
+        auto engine = std::make_unique<DelayEngine>();
+        engine->prepare (sampleRate);
+
+        const auto noise = makeNoise (numSamples);
+        juce::AudioBuffer<float> buffer (2, numSamples);
         juce::ScopedNoDenormals noDenormals;
 
-        for (int i = 0; i < 50; ++i)
+        size_t turn = 0;
+        const auto process = [&] (juce::AudioBuffer<float>& b) { engine->process (b, 2, 2, snapshots[turn]); };
+
+        for (int i = 0; i < warmUpBlocks; ++i)
         {
             buffer.makeCopyOf (noise, true);
-            engine->runBlock (buffer, 2, 2, snapshot);
+            process (buffer);
+            turn ^= 1;
         }
+
+        std::vector<double> blockSeconds;
+        blockSeconds.reserve (1 << 20);
 
         for (auto _ : state)
         {
             buffer.makeCopyOf (noise, true);
-            engine->runBlock (buffer, 2, 2, snapshot);
+
+            const auto start = Clock::now();
+            measuredBlock (process, buffer);
+            const auto elapsed = std::chrono::duration<double> (Clock::now() - start).count();
+
             benchmark::DoNotOptimize (buffer.getReadPointer (0));
             benchmark::ClobberMemory();
+            state.SetIterationTime (elapsed);
+
+            if (blockSeconds.size() < blockSeconds.capacity())
+                blockSeconds.push_back (elapsed);
+
+            turn ^= 1;
         }
 
-        reportLineSamples (state);
+        if (blockSeconds.empty())
+            return;
+
+        auto middle = blockSeconds.begin() + (std::ptrdiff_t) (blockSeconds.size() / 2);
+        std::nth_element (blockSeconds.begin(), middle, blockSeconds.end());
+        const double median = *middle;
+        const double worst = *std::max_element (blockSeconds.begin(), blockSeconds.end());
+
+        state.counters["median_us"] = median * 1.0e6;
+        state.counters["worst_us"] = worst * 1.0e6;
+        state.counters["worst_over_median"] = worst / median;
+    }
+
+    // On a shared machine the fastest repetition is the least disturbed one.
+    double fastest (const std::vector<double>& values)
+    {
+        return *std::min_element (values.begin(), values.end());
+    }
+
+    /** QUINDRA_BENCH_ITERATIONS fixes the iteration count (for instruction counts under callgrind). */
+    int fixedIterations()
+    {
+        const char* text = std::getenv ("QUINDRA_BENCH_ITERATIONS");
+        return text != nullptr ? std::max (0, std::atoi (text)) : 0;
+    }
+
+    template <typename... Args>
+    void add (const char* name, Args&&... args)
+    {
+        auto* b = benchmark::RegisterBenchmark (name, std::forward<Args> (args)...);
+        b->Unit (benchmark::kMicrosecond)->ComputeStatistics ("min", fastest);
+
+        if (const int n = fixedIterations(); n > 0)
+            b->Iterations (n);
+    }
+
+    void registerBenchmarks()
+    {
+        add ("processBlock/independent_lines", shapeBench, Shape::independent);
+        add ("processBlock/eight_line_group_sync", shapeBench, Shape::groupWithSync);
+        add ("processBlock/chain_of_eight", shapeBench, Shape::chain);
+        add ("processBlock/slot000", slotBench, 0, false);
+        add ("processBlock/slot000_lines_off", slotBench, 0, true);
+        add ("processBlock/slot057", slotBench, 57, false);
+        add ("reference/independent_lines", referenceBench, Shape::independent);
+        add ("reference/eight_line_group_sync", referenceBench, Shape::groupWithSync);
+        add ("reference/chain_of_eight", referenceBench, Shape::chain);
+
+        // Slot 0 plays eight single lines, slot 42 one group of all eight: every change
+        // regroups every line.
+        for (const int size : { 64, 512 })
+        {
+            auto* b = benchmark::RegisterBenchmark ("presetChange/slot000_slot042", presetChangeBench, 0, 42);
+            b->Arg (size)->UseManualTime()->Unit (benchmark::kMicrosecond)->ComputeStatistics ("min", fastest);
+
+            if (const int n = fixedIterations(); n > 0)
+                b->Iterations (n);
+        }
     }
 }
-
-// On a shared machine the fastest repetition is the least disturbed one.
-static double fastest (const std::vector<double>& values)
-{
-    return *std::min_element (values.begin(), values.end());
-}
-
-BENCHMARK_CAPTURE (processBlockBench, independent_lines, Shape::independent)->Unit (benchmark::kMicrosecond)->ComputeStatistics ("min", fastest);
-BENCHMARK_CAPTURE (processBlockBench, eight_line_group_sync, Shape::groupWithSync)->Unit (benchmark::kMicrosecond)->ComputeStatistics ("min", fastest);
-BENCHMARK_CAPTURE (processBlockBench, chain_of_eight, Shape::chain)->Unit (benchmark::kMicrosecond)->ComputeStatistics ("min", fastest);
-BENCHMARK_CAPTURE (referenceBench, independent_lines, Shape::independent)->Unit (benchmark::kMicrosecond)->ComputeStatistics ("min", fastest);
-BENCHMARK_CAPTURE (referenceBench, eight_line_group_sync, Shape::groupWithSync)->Unit (benchmark::kMicrosecond)->ComputeStatistics ("min", fastest);
-BENCHMARK_CAPTURE (referenceBench, chain_of_eight, Shape::chain)->Unit (benchmark::kMicrosecond)->ComputeStatistics ("min", fastest);
 
 int main (int argc, char** argv)
 {
     // The parameter tree starts a timer, which wants JUCE's message machinery.
     juce::ScopedJuceInitialiser_GUI juceInitialiser;
 
+    registerBenchmarks();
     benchmark::Initialize (&argc, argv);
 
     if (benchmark::ReportUnrecognizedArguments (argc, argv))

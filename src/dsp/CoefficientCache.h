@@ -5,6 +5,9 @@
 
 #include "dsp/DelayPrimitives.h"
 
+namespace quindra
+{
+
 // Per-sample coefficients that depend only on a ramped control. While the ramp rests
 // the control's bit pattern does not change, so the last result is reused; a changed
 // pattern recomputes with the very same expression, so the output never differs.
@@ -99,3 +102,5 @@ struct PhaseIncrement
 private:
     CacheKey cacheKey;
 };
+
+} // namespace quindra

@@ -1,5 +1,7 @@
 #include "dsp/DelayEngine.h"
 
+using namespace quindra;
+
 namespace
 {
     constexpr double globalRampSeconds = 0.025;

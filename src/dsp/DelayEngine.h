@@ -62,7 +62,7 @@ private:
     double sampleRate = 44100.0;
     bool snapSmoothersOnNextUpdate = true;
     bool lineOwnersKnown = false;
-    std::array<Ramp, numSmoothers> smoothers;
+    std::array<quindra::Ramp, numSmoothers> smoothers;
 
     // The block's routing, worked out once in updateParameters.
     std::array<LineRoute, numDelayLines> routes;
@@ -70,7 +70,7 @@ private:
     bool anySync = false;
 
     // Work space for one run of samples; sized here so the audio thread never allocates.
-    static constexpr int runLength = SampleRun::maxLength;
+    static constexpr int runLength = quindra::SampleRun::maxLength;
     using RunArray = std::array<float, runLength>;
 
     struct RunScratch

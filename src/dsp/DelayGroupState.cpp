@@ -5,13 +5,7 @@
 
 #include <algorithm>
 
-namespace
-{
-    bool isValidGroupRange (int start, int end) noexcept
-    {
-        return 0 <= start && start < end && end <= 7;
-    }
-}
+using namespace quindra;
 
 void DelayGroupState::prepare (int lineIndex, double newSampleRate)
 {
@@ -101,7 +95,7 @@ void DelayGroupState::configure (const LineSnapshot (&lines)[numDelayLines], con
 
 float DelayGroupState::readDelayed (float delaySamples) const noexcept
 {
-    return ::readDelayed (buffer.data(), (int) buffer.size(), writeIndex, delaySamples);
+    return quindra::readDelayed (buffer.data(), (int) buffer.size(), writeIndex, delaySamples);
 }
 
 float DelayGroupState::applyFilters (float x) noexcept
@@ -119,7 +113,7 @@ void DelayGroupState::process (float input,
     using namespace DspConstants;
     const int size = (int) buffer.size();
 
-    if (size < 3 || groupStart < 0 || groupEnd <= groupStart || groupEnd >= numDelayLines)
+    if (size < 3 || ! isValidGroupRange (groupStart, groupEnd))
         return;
 
     if (writeIndex < 0 || writeIndex >= size)
@@ -133,7 +127,7 @@ void DelayGroupState::process (float input,
     const float headDelay = swingDelaySamples (c.timeMs, lfoSwing (headPhase, wave, c.depthMs), sampleRateF);
 
     const float* data = buffer.data();
-    const float fbRead = ::readDelayed (data, size, writeIndex, headDelay);
+    const float fbRead = quindra::readDelayed (data, size, writeIndex, headDelay);
 
     for (auto m = head; m <= (size_t) groupEnd; ++m)
     {
@@ -151,7 +145,7 @@ void DelayGroupState::process (float input,
         if (syncFlags[m] && m != head)
             memberDelay = swingDelaySamples (c.timeMs, lfoSwing (wrapPhase (syncedPhases[m]), wave, c.depthMs), sampleRateF);
 
-        float y = ::readDelayed (data, size, writeIndex, std::max (memberDelay * tp, 1.0f)) * lvl;
+        float y = quindra::readDelayed (data, size, writeIndex, std::max (memberDelay * tp, 1.0f)) * lvl;
 
         if (memberPhaseReverse[m])
             y = -y;
@@ -173,7 +167,7 @@ void DelayGroupState::process (float input,
 
 bool DelayGroupState::canProcess() const noexcept
 {
-    return buffer.size() >= 3 && groupStart >= 0 && groupEnd > groupStart && groupEnd < numDelayLines;
+    return buffer.size() >= 3 && isValidGroupRange (groupStart, groupEnd);
 }
 
 bool DelayGroupState::isRamping() const noexcept

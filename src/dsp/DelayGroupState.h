@@ -33,7 +33,7 @@ public:
     using LineArrays = std::array<float*, numDelayLines>;
 
     /** process() for every sample of a run. Synced phases hold null for a member that runs free. */
-    void processRun (const SampleRun& run, const float* input, const std::array<const float*, numDelayLines>& syncedPhases,
+    void processRun (const quindra::SampleRun& run, const float* input, const std::array<const float*, numDelayLines>& syncedPhases,
                      const LineArrays& left, const LineArrays& right, const LineArrays& chained) noexcept;
 
     /** The phase before each of the next samples, as processRun will advance it. */
@@ -41,7 +41,7 @@ public:
 
     float readDelayed (float delaySamples) const noexcept;
     float applyFilters (float x) noexcept;
-    float lfoValue (float atPhase) const noexcept { return lfoShape (atPhase, wave); }
+    float lfoValue (float atPhase) const noexcept { return quindra::lfoShape (atPhase, wave); }
     void clearBuffer() noexcept;
 
     float getPhase() const noexcept { return phase; }
@@ -59,8 +59,8 @@ private:
     int wave = 0;
     std::array<bool, numDelayLines> memberEnabled {};
     std::array<bool, numDelayLines> memberPhaseReverse {};
-    Ramp time, feedback, modRate, modDepth, lowCut, highCut;
-    std::array<Ramp, numDelayLines> memberLevel, memberPan, memberTap;
+    quindra::Ramp time, feedback, modRate, modDepth, lowCut, highCut;
+    std::array<quindra::Ramp, numDelayLines> memberLevel, memberPan, memberTap;
 
     /** The head's six shared ramps, and one member's three, for what is done to them alike. */
     template <typename Self>
@@ -77,17 +77,17 @@ private:
 
     bool canProcess() const noexcept;
     bool isRamping() const noexcept;
-    void processRunSteady (const SampleRun& run, const float* input, const std::array<const float*, numDelayLines>& syncedPhases,
+    void processRunSteady (const quindra::SampleRun& run, const float* input, const std::array<const float*, numDelayLines>& syncedPhases,
                            const LineArrays& left, const LineArrays& right, const LineArrays& chained) noexcept;
 
     template <bool constantScales, bool headSynced>
-    void runSteady (const SampleRun& run, const float* input, const std::array<const float*, numDelayLines>& syncedPhases,
+    void runSteady (const quindra::SampleRun& run, const float* input, const std::array<const float*, numDelayLines>& syncedPhases,
                     const LineArrays& left, const LineArrays& right, const LineArrays& chained) noexcept;
 
     // Speed only; none of these changes a sample.
     float sampleRateF = 44100.0f;
     bool bufferHoldsSignal = false;
-    CutCoefficient lowCutCoefficient, highCutCoefficient;
-    std::array<PanGains, numDelayLines> memberPanGains;
-    PhaseIncrement phaseIncrement;
+    quindra::CutCoefficient lowCutCoefficient, highCutCoefficient;
+    std::array<quindra::PanGains, numDelayLines> memberPanGains;
+    quindra::PhaseIncrement phaseIncrement;
 };

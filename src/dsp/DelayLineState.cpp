@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+using namespace quindra;
+
 void DelayLineState::prepare (int lineIndex, double newSampleRate)
 {
     sampleRate = preparedSampleRate (newSampleRate);
@@ -61,7 +63,7 @@ void DelayLineState::configure (const LineSnapshot& s) noexcept
 
 float DelayLineState::readDelayed (float delaySamples) const noexcept
 {
-    return ::readDelayed (buffer.data(), (int) buffer.size(), writeIndex, delaySamples);
+    return quindra::readDelayed (buffer.data(), (int) buffer.size(), writeIndex, delaySamples);
 }
 
 float DelayLineState::applyFilters (float x) noexcept
@@ -98,8 +100,8 @@ LineOutput DelayLineState::process (float input, bool syncOn, float syncedPhase,
     const float d = swingDelaySamples (c.timeMs, lfoSwing (a, wave, c.depthMs), sampleRateF);
 
     const float* data = buffer.data();
-    const float fbRead = ::readDelayed (data, size, writeIndex, d);
-    const float tapRead = ::readDelayed (data, size, writeIndex, std::max (d * tp, 1.0f));
+    const float fbRead = quindra::readDelayed (data, size, writeIndex, d);
+    const float tapRead = quindra::readDelayed (data, size, writeIndex, std::max (d * tp, 1.0f));
 
     float w = clampValue (-signalLimit, signalLimit, in + c.feedback * fbRead);
     w = finiteOrZero (applyFilters (w));

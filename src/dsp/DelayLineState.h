@@ -29,7 +29,7 @@ public:
 
     /** process() for every sample of a run: input and synced phases (null when free
         running) per sample in, the LineOutput fields per sample out. */
-    void processRun (const SampleRun& run, const float* input, const float* syncedPhases,
+    void processRun (const quindra::SampleRun& run, const float* input, const float* syncedPhases,
                      float* left, float* right, float* chained) noexcept;
 
     /** The phase before each of the next samples, as processRun will advance it. */
@@ -56,7 +56,7 @@ private:
     float highCutState = 0.0f;
     bool enabled = true;
     bool snapOnNextConfigure = true;
-    Ramp time, feedback, level, pan, modRate, modDepth, lowCut, highCut, tap;
+    quindra::Ramp time, feedback, level, pan, modRate, modDepth, lowCut, highCut, tap;
     bool phaseReverse = false;
     int wave = 0;
 
@@ -69,17 +69,17 @@ private:
     }
 
     bool isRamping() const noexcept;
-    void processRunSteady (const SampleRun& run, const float* input, const float* syncedPhases,
+    void processRunSteady (const quindra::SampleRun& run, const float* input, const float* syncedPhases,
                            float* left, float* right, float* chained) noexcept;
 
     template <bool constantScales, bool synced, bool tapAtFullDelay>
-    void runSteady (const SampleRun& run, const float* input, const float* syncedPhases,
+    void runSteady (const quindra::SampleRun& run, const float* input, const float* syncedPhases,
                     float* left, float* right, float* chained) noexcept;
 
     // Speed only; none of these changes a sample.
     float sampleRateF = 44100.0f;
     bool bufferHoldsSignal = false;   // false while every sample is known to be 0, so clearing can be skipped
-    CutCoefficient lowCutCoefficient, highCutCoefficient;
-    PanGains panGains;
-    PhaseIncrement phaseIncrement;
+    quindra::CutCoefficient lowCutCoefficient, highCutCoefficient;
+    quindra::PanGains panGains;
+    quindra::PhaseIncrement phaseIncrement;
 };

@@ -1,5 +1,8 @@
 #include "dsp/DelayPrimitives.h"
 
+namespace quindra
+{
+
 float lowCutHz (float control) noexcept
 {
     if (control <= 0.001f)
@@ -37,3 +40,5 @@ float selectLineInput (const TopologyArray& topology, const std::array<float, nu
     const int source = topology[(size_t) line].input;
     return (0 <= source && source < line) ? chained[(size_t) source] : direct;
 }
+
+} // namespace quindra

@@ -6,6 +6,9 @@
 #include "dsp/CoefficientCache.h"
 #include "dsp/DelayPrimitives.h"
 
+namespace quindra
+{
+
 // What a single line and a group do alike with their own copies of the same kind of
 // state: sizing, clearing, filtering, ramp updates and phase prediction.
 
@@ -125,3 +128,5 @@ inline void predictRunningPhases (float phase, Ramp rate, float sampleRate, floa
         phase = stepPhase (phase, increment, clampValue (0.0f, DspConstants::maxRateHz, rate.getNextValue()), sampleRate);
     }
 }
+
+} // namespace quindra

@@ -1,5 +1,8 @@
 #pragma once
 
+namespace quindra
+{
+
 /** The per-sample global values every line of the block loop shares, for a run of
     consecutive samples. Lines and groups work through a run one line at a time: within
     a sample, signal only flows from lower to higher line indices, so the result is the
@@ -17,3 +20,5 @@ struct SampleRun
     /** The three scale factors hold one value for the whole run. */
     bool scalesSteady = false;
 };
+
+} // namespace quindra

@@ -6,6 +6,9 @@
 #include "dsp/DelayPrimitives.h"
 #include "dsp/SampleRun.h"
 
+namespace quindra
+{
+
 // Building blocks of the per-sample work for runs in which a state's ramps rest. Each is the
 // exact operation sequence of the general code, minus checks that cannot fail there.
 
@@ -175,3 +178,5 @@ namespace SteadyRun
         return { lowCutCoefficient.on, highCutCoefficient.on, lowCutCoefficient.k, highCutCoefficient.k, lowCutState, highCutState };
     }
 }
+
+} // namespace quindra

@@ -208,7 +208,7 @@ FactoryTopologyTable parseFactoryTopologyText (const char* text)
             record.syncPhase = readTopologyFloat (cursor);
             anyRead = anyRead || cursor != beforePhase;
 
-            if (anyRead && preset >= 0 && preset < numFactorySlots && isValidLineIndex (line))
+            if (anyRead && quindra::isValidSlot (preset) && isValidLineIndex (line))
                 table[(size_t) preset][(size_t) line] = record;
 
             skipTopologySeparators (cursor);
@@ -229,7 +229,7 @@ FactoryTopologyTable parseFactoryTopologyText (const char* text)
             const auto start = slot[(size_t) line].groupStart;
             const auto end = slot[(size_t) line].groupEnd;
 
-            if (isValidGroupSpan (start, end) && end < numDelayLines)
+            if (isValidGroupRange (start, end))
             {
                 for (int member = start; member <= end; ++member)
                 {
@@ -252,5 +252,5 @@ const FactoryTopologyTable factoryTopologies = parseFactoryTopologyText();
 
 const TopologyArray& getFactoryTopology (int index)
 {
-    return factoryTopologies[(size_t) std::clamp (index, 0, numFactorySlots - 1)];
+    return factoryTopologies[(size_t) quindra::clampSlot (index)];
 }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "dsp/LineTopology.h"
+#include "presets/PresetSlots.h"
 
 #include <array>
 
-constexpr int numFactorySlots = 128;
-
-using FactoryTopologyTable = std::array<TopologyArray, numFactorySlots>;
+using FactoryTopologyTable = std::array<TopologyArray, quindra::numPresetSlots>;
 
 /** The routing of every factory slot, lines that differ from the default only. */
 extern const char* const factoryTopologyText;
@@ -26,5 +25,5 @@ FactoryTopologyTable parseFactoryTopologyText();
 
 extern const FactoryTopologyTable factoryTopologies;
 
-/** The eight records of the slot, index clamped to 0..127. */
+/** The eight records of the slot, index clamped to the bank. */
 const TopologyArray& getFactoryTopology (int index);

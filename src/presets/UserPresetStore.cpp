@@ -1,6 +1,7 @@
 #include "presets/UserPresetStore.h"
 
 #include "state/PresetFileKeys.h"
+#include "presets/PresetSlots.h"
 #include "presets/UserPresetStoreDetail.h"
 #include "presets/UserPresetStoreTesting.h"
 #include "state/StateNumbers.h"
@@ -13,8 +14,6 @@ namespace UserPresetStore
 {
     namespace
     {
-        constexpr int slotCount = 128;
-
         detail::MusicFolderFunction& musicFolderOverride()
         {
             static detail::MusicFolderFunction function;
@@ -86,15 +85,12 @@ namespace UserPresetStore
 
     bool isValidSlot (int slot)
     {
-        return slot >= 0 && slot < slotCount;
+        return quindra::isValidSlot (slot);
     }
 
     juce::String getSlotFilePrefix (int slot)
     {
-        if (! isValidSlot (slot))
-            return {};
-
-        return juce::String (slot).paddedLeft ('0', 3);
+        return quindra::slotIndexText (slot);
     }
 
     juce::File getPresetDirectory()
@@ -165,7 +161,7 @@ namespace UserPresetStore
     {
         juce::Array<juce::File> files;
 
-        for (int slot = 0; slot < slotCount; ++slot)
+        for (int slot = 0; slot < quindra::numPresetSlots; ++slot)
             for (const auto& file : findFilesForSlot (slot))
                 files.addIfNotAlreadyThere (file);
 

@@ -42,13 +42,13 @@ bool QuindraAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) 
 
 void QuindraAudioProcessor::cacheParameterPointers()
 {
-    for (int i = 0; i < ParameterIds::numGlobalFloats; ++i)
-        globalParameterValues[i] = apvts.getRawParameterValue (ParameterIds::globalFloatIds[i]);
+    for (int i = 0; i < quindra::numGlobalFloats; ++i)
+        globalParameterValues[i] = apvts.getRawParameterValue (quindra::globalParameters[i].id);
 
-    directMidiEnabledValue = apvts.getRawParameterValue (ParameterIds::directMidiEnabled);
+    directMidiEnabledValue = apvts.getRawParameterValue (quindra::directMidiParameter.id);
 
     for (int line = 0; line < numDelayLines; ++line)
-        for (int kind = 0; kind < ParameterIds::numLineKinds; ++kind)
+        for (int kind = 0; kind < quindra::numLineKinds; ++kind)
             lineParameterValues[line][kind] = apvts.getRawParameterValue (ParameterIds::lineParamId (line, kind));
 }
 

@@ -9,7 +9,7 @@
 #include "dsp/DelayEngine.h"
 #include "dsp/DspSnapshot.h"
 #include "dsp/LineTopology.h"
-#include "dsp/ParameterIds.h"
+#include "dsp/ParameterTable.h"
 #include "processor/ProgramChange.h"
 
 class QuindraAudioProcessor : public juce::AudioProcessor,
@@ -153,9 +153,9 @@ private:
     juce::CriticalSection loadedPresetNameLock;
     juce::String loadedPresetName;
 
-    std::atomic<float>* globalParameterValues[ParameterIds::numGlobalFloats] {};
+    std::atomic<float>* globalParameterValues[quindra::numGlobalFloats] {};
     std::atomic<float>* directMidiEnabledValue = nullptr;
-    std::atomic<float>* lineParameterValues[numDelayLines][ParameterIds::numLineKinds] {};
+    std::atomic<float>* lineParameterValues[numDelayLines][quindra::numLineKinds] {};
 
     std::atomic<int> topologyInput[numDelayLines] {};
     std::atomic<int> topologyGroupStart[numDelayLines] {};

@@ -1,18 +1,19 @@
 #include "processor/PluginProcessor.h"
 
+#include "presets/PresetSlots.h"
+
 // Host programs and MIDI program change. No preset is loaded on the audio thread:
 // both roads only record the slot in pendingProgram and trigger the async update.
 
 namespace
 {
-    constexpr int numSlots = 128;
     constexpr int noProgram = 255;
 
-    bool isSlot (int index) { return index >= 0 && index < numSlots; }
+    using quindra::isValidSlot;
 }
 
 //==============================================================================
-int QuindraAudioProcessor::getNumPrograms() { return numSlots; }
+int QuindraAudioProcessor::getNumPrograms() { return quindra::numPresetSlots; }
 
 int QuindraAudioProcessor::getCurrentProgram() { return clampPresetIndex (currentPresetIndex.load()); }
 
@@ -22,7 +23,7 @@ void QuindraAudioProcessor::setCurrentProgram (int index)
     if (index != pendingProgram.load())
         pendingMidiToken = 0;
 
-    if (isSlot (index))
+    if (isValidSlot (index))
     {
         pendingProgram = index;
         triggerAsyncUpdate();
@@ -31,15 +32,12 @@ void QuindraAudioProcessor::setCurrentProgram (int index)
 
 const juce::String QuindraAudioProcessor::getProgramName (int index)
 {
-    if (! isSlot (index))
-        return {};
-
-    return getSlotNumberLabel (index) + "  " + getPresetDisplayName (index);
+    return isValidSlot (index) ? getPresetListLabel (index) : juce::String();
 }
 
 void QuindraAudioProcessor::requestProgram (int index)
 {
-    if (! isSlot (index))
+    if (! isValidSlot (index))
         return;
 
     pendingProgram = index;
@@ -61,7 +59,7 @@ void QuindraAudioProcessor::handleAsyncUpdate()
     const auto token = pendingMidiToken.exchange (0);
     const auto channel = pendingMidiChannel.exchange (0);
 
-    if (! isSlot (program))
+    if (! isValidSlot (program))
         return;
 
     const bool alreadyCurrent = program == clampPresetIndex (currentPresetIndex.load())
@@ -121,7 +119,7 @@ void QuindraAudioProcessor::scanMidiProgramChanges (const juce::MidiBuffer& midi
         pendingMidiChannel = channel;
     }
 
-    if (isSlot (acceptedProgram))
+    if (isValidSlot (acceptedProgram))
     {
         pendingMidiToken = acceptedToken;
         requestProgram (acceptedProgram);
@@ -171,7 +169,7 @@ void QuindraAudioProcessor::publishProgramChangeStatus (int result, int program,
 //==============================================================================
 uint64_t QuindraAudioProcessor::packMidiProgramStatus (uint32_t sequence, int result, int program, int channel)
 {
-    const auto programByte = (uint64_t) (isSlot (program) ? program : noProgram);
+    const auto programByte = (uint64_t) (isValidSlot (program) ? program : noProgram);
     return ((uint64_t) (uint8_t) result)
            | (programByte << 8)
            | ((uint64_t) clampMidiChannel (channel) << 16)
@@ -192,4 +190,4 @@ int QuindraAudioProcessor::unpackStatusChannel (uint64_t word)
 }
 
 int QuindraAudioProcessor::clampMidiChannel (int channel) { return juce::jlimit (0, 16, channel); }
-int QuindraAudioProcessor::clampPresetIndex (int index)   { return juce::jlimit (0, 127, index); }
+int QuindraAudioProcessor::clampPresetIndex (int index)   { return quindra::clampSlot (index); }

@@ -6,6 +6,8 @@
 #include "dsp/DelayPrimitives.h"
 #include "dsp/ScaleCurves.h"
 
+using namespace quindra;
+
 namespace
 {
     constexpr float pi = juce::MathConstants<float>::pi;

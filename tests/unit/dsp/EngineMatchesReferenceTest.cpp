@@ -48,8 +48,8 @@ namespace
             s.inputGainDb = chance (0.05) ? (chance (0.5) ? -100.0f : -120.0f) : uniform (-24.0f, 24.0f);
             s.mix = uniform (0.0f, 1.0f);
             s.outputGainDb = uniform (-24.0f, 12.0f);
-            s.timeScale = chance (0.05) ? uniform (0.0f, 6.0f) : timeScaleCurve (uniform (25.0f, 400.0f));
-            s.feedbackScale = feedbackScaleCurve (uniform (0.0f, 150.0f));
+            s.timeScale = chance (0.05) ? uniform (0.0f, 6.0f) : quindra::timeScaleCurve (uniform (25.0f, 400.0f));
+            s.feedbackScale = quindra::feedbackScaleCurve (uniform (0.0f, 150.0f));
             s.modDepthScale = uniform (0.0f, 2.0f);
             s.stereoWidth = uniform (0.0f, 2.0f);
             s.effectLevel = uniform (0.0f, 1.25f);

@@ -444,8 +444,9 @@ TEST (FactoryTopology, FloatReadIgnoresTheProcessLocale)
             break;
         }
 
-    if (! switched)
-        GTEST_SKIP() << "no decimal-comma locale installed";
+    // scripts/setup.sh generates de_DE.UTF-8; without such a locale this test would prove nothing.
+    ASSERT_TRUE (switched) << "no decimal-comma locale installed (scripts/setup.sh generates de_DE.UTF-8)";
+    ASSERT_STREQ (std::localeconv()->decimal_point, ",");
 
     const char* cursor = "5.70";
     EXPECT_EQ (readTopologyFloat (cursor), 5.70f);

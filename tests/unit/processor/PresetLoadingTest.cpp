@@ -63,8 +63,8 @@ namespace
     void expectMatchesFactory (QuindraAudioProcessor& p, int slot)
     {
         const auto& preset = getFactoryPreset (slot);
-        for (int i = 0; i < ParameterIds::numGlobalFloats; ++i)
-            EXPECT_NEAR (plainValueOf (p, ParameterIds::globalFloatIds[i]), preset.globals[i], 0.006f) << ParameterIds::globalFloatIds[i];
+        for (int i = 0; i < quindra::numGlobalFloats; ++i)
+            EXPECT_NEAR (plainValueOf (p, quindra::globalParameters[i].id), preset.globals[i], 0.006f) << quindra::globalParameters[i].id;
         for (int line = 0; line < 8; ++line)
         {
             EXPECT_EQ (plainValueOf (p, lineEnabledParamId (line)) >= 0.5f, preset.lines[line].enabled);

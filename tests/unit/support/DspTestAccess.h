@@ -20,11 +20,11 @@ struct DspTestAccess
     static float lowCutState (const DelayLineState& s)                  { return s.lowCutState; }
     static float highCutState (const DelayLineState& s)                 { return s.highCutState; }
     static void setLowCutState (DelayLineState& s, float v)             { s.lowCutState = v; }
-    static Ramp& lowCut (DelayLineState& s)                             { return s.lowCut; }
-    static Ramp& highCut (DelayLineState& s)                            { return s.highCut; }
-    static const Ramp& time (const DelayLineState& s)                   { return s.time; }
-    static const Ramp& time (const DelayGroupState& s)                  { return s.time; }
-    static const Ramp& memberLevel (const DelayGroupState& s, int m)    { return s.memberLevel[(size_t) m]; }
+    static quindra::Ramp& lowCut (DelayLineState& s)                    { return s.lowCut; }
+    static quindra::Ramp& highCut (DelayLineState& s)                   { return s.highCut; }
+    static const quindra::Ramp& time (const DelayLineState& s)          { return s.time; }
+    static const quindra::Ramp& time (const DelayGroupState& s)         { return s.time; }
+    static const quindra::Ramp& memberLevel (const DelayGroupState& s, int m) { return s.memberLevel[(size_t) m]; }
     static int groupStart (const DelayGroupState& s)                    { return s.groupStart; }
     static int groupEnd (const DelayGroupState& s)                      { return s.groupEnd; }
     static bool enabled (const DelayLineState& s)                       { return s.enabled; }
@@ -33,11 +33,11 @@ struct DspTestAccess
     static DelayGroupState& group (DelayEngine& e, int k)               { return e.groups[(size_t) k]; }
     static int lineOwner (const DelayEngine& e, int k)                  { return e.lineOwner[(size_t) k]; }
     static double sampleRate (const DelayEngine& e)                     { return e.sampleRate; }
-    static const Ramp& smoother (const DelayEngine& e, int n)           { return e.smoothers[(size_t) n]; }
+    static const quindra::Ramp& smoother (const DelayEngine& e, int n)  { return e.smoothers[(size_t) n]; }
     static bool lineOwnersKnown (const DelayEngine& e)                  { return e.lineOwnersKnown; }
 
     /** Steps a copy of the ramp until it rests. */
-    static int stepsToRest (Ramp ramp)
+    static int stepsToRest (quindra::Ramp ramp)
     {
         int steps = 0;
 
