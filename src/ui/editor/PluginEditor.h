@@ -208,6 +208,11 @@ private:
     /** True while a mouse or touch source has a button down over the sync phase slider. */
     bool isSyncPhaseSliderHeld() const;
 
+    // The Support and Restore menus as shown (items and enablement), and the support mail link.
+    static juce::PopupMenu makeSupportMenu();
+    juce::PopupMenu makeRestoreMenu() const;
+    static juce::String getSupportMailLink();
+
     //============================================================================== members, in construction order
     QuindraAudioProcessor& processorRef;
     UiTypography::LookAndFeel typographyLookAndFeel;
