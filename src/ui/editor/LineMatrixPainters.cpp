@@ -150,6 +150,10 @@ void paintLineMatrix (juce::Graphics& g, juce::Rectangle<int> area, const LineMa
 {
     const auto x = area.getX(), y = area.getY(), w = area.getWidth(), h = area.getHeight();
 
+    // The selection marker is 6 px wide whatever the area; nothing leaves the area.
+    juce::Graphics::ScopedSaveState clipToArea (g);
+    g.reduceClipRegion (area);
+
     g.setColour (matrixBackground);
     g.fillRect (area);
     g.setColour (Palette::outline.withAlpha ((juce::uint8) 0xB8));
