@@ -145,9 +145,9 @@ void QuindraAudioProcessorEditor::updateLayout()
         row2.removeFromRight (8);
         loadButton.setBounds (takeRight (row2, 58));
         row2.removeFromRight (8);
-        saveButton.setBounds (takeRight (row2, 58));
+        saveButton.setBounds (takeRight (row2, EditorHeaderLayout::saveButtonWidth));
         row2.removeFromRight (8);
-        row2.removeFromLeft (82); // the painted "PRESET" caption
+        row2.removeFromLeft (EditorHeaderLayout::presetCaptionGutter);
         presetCombo.setBounds (row2);
 
         // The badge needs room beside the preset name; a narrow combo shows none.
@@ -247,9 +247,6 @@ void QuindraAudioProcessorEditor::updateLayout()
     for (auto& row : globalRows)
         placeAttachedLabel (row);
 
-    for (auto& row : lineRows)
-        placeAttachedLabel (row);
-
     //============================================================================== line tabs over the matrix rows
     {
         const auto& matrix = layout.matrixArea;
@@ -335,6 +332,10 @@ void QuindraAudioProcessorEditor::updateLayout()
             }
         }
     }
+
+    // After the line sliders have their bounds, so one pass settles every caption.
+    for (auto& row : lineRows)
+        placeAttachedLabel (row);
 
     //============================================================================== footer
     {

@@ -23,3 +23,14 @@ int lerpRounded (int from, int to, float t);
     dimension is tighter; bands shrink to nothing rather than overlap.
 */
 EditorLayout computeEditorLayout (juce::Rectangle<int> bounds);
+
+// Widths in the header's preset row shared by the layout and the painted "PRESET" caption.
+namespace EditorHeaderLayout
+{
+    // Wide enough for "Save As..." on one line at every row height; the 14 px it takes
+    // beyond the other buttons' 58 come out of the caption gutter, so the combo keeps its width.
+    constexpr int saveButtonWidth = 72;
+
+    // Free space left of the preset combo; the caption ends 8 px before the combo.
+    constexpr int presetCaptionGutter = 68;
+}

@@ -87,7 +87,8 @@ void QuindraAudioProcessorEditor::paint (juce::Graphics& g)
     const auto combo = presetCombo.getBounds();
     g.setColour (Palette::secondaryText.withAlpha (0.82f));
     g.setFont (juce::Font (UiTypography::uiFont (true, 9.0f)));
-    g.drawText ("PRESET", combo.getX() - 82, combo.getY(), 74, combo.getHeight(), juce::Justification::centredRight);
+    g.drawText ("PRESET", combo.getX() - EditorHeaderLayout::presetCaptionGutter, combo.getY(),
+                EditorHeaderLayout::presetCaptionGutter - 8, combo.getHeight(), juce::Justification::centredRight);
 
     paintLineMatrix (g, layout.matrixArea, rows, selectedLine);
 

@@ -1,7 +1,20 @@
 #include "support/PaintTestHelpers.h"
 
+#include "processor/PluginProcessor.h"
 #include "ui/editor/LineMatrixPainters.h"
+#include "ui/editor/PluginEditor.h"
 #include "ui/style/Palette.h"
+
+namespace
+{
+    struct PaintTag;
+}
+
+template <>
+struct QuindraEditorTestAccess<PaintTag>
+{
+    static juce::Label& modifiedMarker (QuindraAudioProcessorEditor& e) { return e.modifiedMarker; }
+};
 
 // The overview band's painters and texts, painted into images with no display.
 namespace
@@ -341,4 +354,74 @@ TEST (LineMatrixPainters, GainSliderSitsInThePanelsMiddleThirdBelowTheValue)
 
     for (const auto& c : cases)
         EXPECT_EQ (getGainSliderBounds (c.panel), c.slider) << c.panel.toString();
+}
+
+//============================================================================== the editor's own drawings
+TEST (EditorPaint, ModifiedBadgeOnlyWhenTheMarkerIsVisibleAndPlaced)
+{
+    QuindraAudioProcessor processor;
+    QuindraAudioProcessorEditor editor (processor);
+    auto& marker = QuindraEditorTestAccess<PaintTag>::modifiedMarker (editor);
+
+    // paintOverChildren draws nothing but the badge, so an unmodified window paints nothing.
+    const auto overChildren = [&] { return PaintTest::paint (editor.getWidth(), editor.getHeight(),
+                                                             [&] (juce::Graphics& g) { editor.paintOverChildren (g); }); };
+    EXPECT_FALSE (marker.isVisible());
+    EXPECT_TRUE (PaintTest::isTransparent (overChildren()));
+
+    processor.setParameterValue (ParameterIds::mix, 12.0f);
+    editor.timerCallback();
+    ASSERT_TRUE (marker.isVisible());
+
+    const auto badge = marker.getBounds();
+    const auto image = overChildren();
+    EXPECT_TRUE (PaintTest::isTransparent (image, badge.withY (badge.getBottom() + 1).withHeight (editor.getHeight() - badge.getBottom() - 1)));
+    EXPECT_TRUE (PaintTest::pixelNear (image, badge.getX() + 4, badge.getCentreY(), Palette::dialogBackground.withAlpha ((juce::uint8) 0xF7)));
+
+    // Amber text in the middle of the pill.
+    const auto amber = PaintTest::countPixels (image, badge.reduced (4, 2), [] (juce::Colour c)
+                                               { return PaintTest::colourNear (c.withAlpha (1.0f), Palette::highlightAmber, 40)
+                                                        && c.getAlpha() > 0xF0; });
+    EXPECT_GT (amber, 20);
+
+    // A combo too narrow for the badge leaves the marker without bounds: still nothing drawn.
+    editor.setSize (600, 720);
+    ASSERT_TRUE (marker.isVisible());
+    ASSERT_TRUE (marker.getBounds().isEmpty());
+    EXPECT_TRUE (PaintTest::isTransparent (overChildren()));
+}
+
+TEST (EditorPaint, MidiPillFlashDotAtFullLevelAndNoneBelowTheThreshold)
+{
+    using Pill = QuindraAudioProcessorEditor::PerformanceMidiToggle;
+    const juce::Colour flash (0xff3ddc84u);
+
+    const auto paintPill = [&] (float level, bool on)
+    {
+        Pill pill ("PC#005 | Ch. 1");
+        pill.setSize (158, 25);
+        pill.setToggleState (on, juce::dontSendNotification);
+        pill.setFlashColour (flash);
+        pill.setFlashLevel (level);
+        return PaintTest::paintComponent (pill);
+    };
+
+    // The dot's centre: (14, cy) with cy = 23 / 2 + 1 = 12.5.
+    const int dotX = 14, dotY = 12;
+    const auto plainOff = paintPill (0.0f, false);
+
+    EXPECT_TRUE (PaintTest::imagesEqual (paintPill (0.005f, false), plainOff));
+    EXPECT_TRUE (PaintTest::pixelNear (paintPill (1.0f, false), dotX, dotY, flash, 1));
+    EXPECT_TRUE (PaintTest::pixelNear (paintPill (1.0f, true), dotX, dotY, flash, 1));
+
+    // Half a flash lies between the dot and the flash colour.
+    const auto half = paintPill (0.5f, false).getPixelAt (dotX, dotY);
+    const auto dot = plainOff.getPixelAt (dotX, dotY);
+    EXPECT_TRUE (PaintTest::colourNear (half, dot.interpolatedWith (flash, 0.5f), 4));
+
+    // Off: a dark pill with a grey dot; on: a purple dot.
+    EXPECT_TRUE (PaintTest::colourNear (plainOff.getPixelAt (80, 3), Palette::surfaceDark, 3));
+    const auto onDot = paintPill (0.0f, true).getPixelAt (dotX, dotY);
+    EXPECT_GT (onDot.getBlue(), onDot.getGreen() + 80);
+    EXPECT_LT (std::abs (dot.getBlue() - dot.getRed()), 30);
 }
