@@ -14,6 +14,33 @@
 // Editors made in the test process on a processor of their own; no display is needed to make
 // one, drive its poll by hand and read its controls.
 
+namespace juce::detail
+{
+    // One step of JUCE's message loop; the plug-in code is built without modal loops, so
+    // there is no runDispatchLoopUntil to call.
+    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+
+namespace EditorTest
+{
+    /** Delivers the messages that arrive within the time. */
+    inline void pumpFor (int milliseconds)
+    {
+        const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
+
+        while (juce::Time::getMillisecondCounterHiRes() < end)
+            if (! juce::detail::dispatchNextMessageOnSystemQueue (true))
+                juce::Thread::sleep (1);
+    }
+
+    /** Tests that open windows of their own (pop-up lists) run only where there is a display. */
+    inline bool hasDisplay()
+    {
+        const char* display = std::getenv ("DISPLAY");
+        return display != nullptr && *display != 0;
+    }
+}
+
 struct EditorBehaviourTag {};
 
 template <>
