@@ -73,9 +73,12 @@ void QuindraAudioProcessorEditor::placeAttachedLabel (SliderRow& row)
 
 void QuindraAudioProcessorEditor::updateLayout()
 {
-    // Line tabs: click targets over the painted matrix rows, all but invisible.
+    // Line tabs: click targets over the painted matrix rows. Fully transparent rather than
+    // at the faint 0.01 they are built with: that looks the same, but JUCE paints a
+    // component below full alpha through a transparency layer of its size, eight of them on
+    // every repaint, while one at alpha 0 is skipped. Clicks and accessibility are unchanged.
     for (auto& tab : lineTabs)
-        tab.setAlpha (0.01f);
+        tab.setAlpha (0.0f);
 
     for (auto& row : lineRows)
         if (! isAttachedTo (row.label, row.slider))

@@ -30,7 +30,17 @@ void QuindraAudioProcessorEditor::paint (juce::Graphics& g)
     const auto layout = computeEditorLayout (getLocalBounds());
     const auto& header = layout.header;
 
-    g.fillAll (windowBackground);
+    // Every band below fills its own rectangle with an opaque colour, so the window colour
+    // goes only into the margins and gaps around them: each pixel is filled once.
+    {
+        juce::Graphics::ScopedSaveState aroundTheBands (g);
+
+        for (const auto& band : { layout.header, layout.inputColumn, layout.matrixArea, layout.outputColumn,
+                                  layout.globalStrip, layout.linePanel, layout.footer })
+            g.excludeClipRegion (band);
+
+        g.fillAll (windowBackground);
+    }
 
     g.setColour (headerBackground);
     g.fillRect (header);

@@ -226,7 +226,7 @@ TEST_F (EditorLayoutFixture, LineTabsLieOverTheMatrixRowsWithA32Or42PixelHeader)
         {
             auto& tab = Access::lineTab (editor, i);
             EXPECT_TRUE (tab.isVisible());
-            EXPECT_NEAR (tab.getAlpha(), 0.01f, 0.005f); // stored as a byte
+            EXPECT_EQ (tab.getAlpha(), 0.0f); // invisible, yet a click target
             EXPECT_EQ (tab.getBounds(), R (matrix.getX(), matrix.getY() + header + i * rowHeight, matrix.getWidth(),
                                           i < 7 ? rowHeight : wantedHeight - header - 7 * rowHeight)) << i;
         }
