@@ -26,11 +26,6 @@ bool QuindraAudioProcessor::isMidiEffect() const { return false; }
 
 bool QuindraAudioProcessor::hasEditor() const { return true; }
 
-juce::AudioProcessorEditor* QuindraAudioProcessor::createEditor()
-{
-    return new juce::GenericAudioProcessorEditor (*this);
-}
-
 void QuindraAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 bool QuindraAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
