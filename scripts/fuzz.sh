@@ -22,7 +22,7 @@ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DQUINDRA_JUCE_DIR="$juce_di
 cmake --build "$build_dir" -j "$jobs" --target QuindraFuzzHostState QuindraFuzzPresetImport QuindraFuzzTopologyText QuindraFuzzSeeds
 
 fuzz_dir="$build_dir/fuzz"
-rm -rf "$fuzz_dir/seeds"
+rm -rf "$fuzz_dir/seeds" "$fuzz_dir/artifacts"
 "$fuzz_dir/QuindraFuzzSeeds" "$fuzz_dir/seeds"
 
 status=0
