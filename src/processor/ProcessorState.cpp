@@ -47,7 +47,6 @@ namespace
             if (tree.getChild (i).hasType (type))
                 tree.removeChild (i, nullptr);
     }
-
 }
 
 //==============================================================================
