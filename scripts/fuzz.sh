@@ -8,6 +8,12 @@ set -euo pipefail
 
 seconds=${1:-${QUINDRA_FUZZ_SECONDS:-15}}
 build_dir=${QUINDRA_FUZZ_BUILD_DIR:-build-fuzz}
+
+# A build folder made with another JUCE tree (the tree's name changes with the patch set)
+# cannot be reconfigured in place.
+if [ -f "$build_dir/CMakeCache.txt" ] && ! grep -qxF "QUINDRA_JUCE_DIR:PATH=$juce_dir" "$build_dir/CMakeCache.txt"; then
+    rm -rf "$build_dir"
+fi
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -fsanitize=fuzzer-no-link"
 
 # JUCE's singletons and the targets' static processors live until exit.

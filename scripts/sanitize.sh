@@ -6,6 +6,12 @@ set -euo pipefail
 . "$(dirname "$0")/common.sh"
 
 build_dir=${QUINDRA_SANITIZE_BUILD_DIR:-build-sanitize}
+
+# A build folder made with another JUCE tree (the tree's name changes with the patch set)
+# cannot be reconfigured in place.
+if [ -f "$build_dir/CMakeCache.txt" ] && ! grep -qxF "QUINDRA_JUCE_DIR:PATH=$juce_dir" "$build_dir/CMakeCache.txt"; then
+    rm -rf "$build_dir"
+fi
 # The sanitizer runtime is shared: the bundle is a module that JUCE links with --no-undefined,
 # and the bundle and the test programs that load it must use one runtime.
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -shared-libasan"
