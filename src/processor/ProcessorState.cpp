@@ -160,17 +160,26 @@ bool QuindraAudioProcessor::applyStateTree (const juce::ValueTree& tree, bool fr
         setDirectMidiParameter (directWasOn, false);
     }
 
+    applyTopology (working, index);
+    syncNormalisedValues();
+    applyBaseline (tree, fromHost);
+    return true;
+}
+
+void QuindraAudioProcessor::applyTopology (const juce::ValueTree& working, int index)
+{
+    // Without a routing of its own, the tree plays its slot's factory routing.
     const auto topology = working.getChildWithName (PresetFileKeys::topology);
     setTopology (topology.isValid() ? TopologyTree::read (topology) : getFactoryTopology (index));
+}
 
-    syncNormalisedValues();
-
+void QuindraAudioProcessor::applyBaseline (const juce::ValueTree& tree, bool fromHost)
+{
+    // A host project keeps the baseline it was saved with, so an edited preset reopens as edited.
     if (fromHost && tree.hasProperty (presetBaselineSignatureKey))
         presetBaselineSignature = (uint64_t) StateNumbers::toInt64 (tree[presetBaselineSignatureKey], 0);
     else
         captureBaseline();
-
-    return true;
 }
 
 int QuindraAudioProcessor::readInt (const juce::ValueTree& tree, const juce::Identifier& key, int fallback)
