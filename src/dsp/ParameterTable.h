@@ -190,11 +190,6 @@ namespace quindra
         return globalParameters[globalParameterIndex (id)];
     }
 
-    constexpr const LineParameterInfo& lineParameter (std::string_view kind) noexcept
-    {
-        return lineParameters[lineKindIndex (kind)];
-    }
-
     float toEngineValue (EngineValue kind, float value) noexcept;
 
     /** Puts one raw parameter value into its snapshot member, converted as the engine reads it. */

@@ -199,12 +199,12 @@ juce::String QuindraAudioProcessor::getPresetListLabel (int index) const
 //==============================================================================
 bool QuindraAudioProcessor::hasUserPreset (int slot)
 {
-    return UserPresetStore::getFileForSlot (slot).existsAsFile();
+    return UserPresetStore::fileExistsForSlot (slot);
 }
 
 bool QuindraAudioProcessor::hasAnyUserPreset()
 {
-    return ! UserPresetStore::findAllFiles().isEmpty();
+    return UserPresetStore::anyFileExists();
 }
 
 juce::File QuindraAudioProcessor::getUserPresetDirectory()
@@ -233,7 +233,7 @@ bool QuindraAudioProcessor::restoreCurrentUserPreset()
 {
     const auto slot = clampPresetIndex (currentPresetIndex.load());
 
-    if (! UserPresetStore::removeFiles (UserPresetStore::findFilesForSlot (slot)))
+    if (! UserPresetStore::restoreSlot (slot))
         return false;
 
     return loadPreset (slot);
@@ -243,7 +243,7 @@ bool QuindraAudioProcessor::restoreAllUserPresets()
 {
     const auto remembered = currentPresetIndex.load();
 
-    if (! UserPresetStore::removeFiles (UserPresetStore::findAllFiles()))
+    if (! UserPresetStore::restoreAll())
         return false;
 
     return loadPreset (clampPresetIndex (remembered));

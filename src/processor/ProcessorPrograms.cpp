@@ -73,8 +73,16 @@ void QuindraAudioProcessor::handleAsyncUpdate()
         publishProgramChangeStatus ((int) result, program, channel);
 }
 
+void QuindraAudioProcessor::notifyHostOfProgramChange()
+{
+    updateHostDisplay (juce::AudioProcessorListener::ChangeDetails{}.withProgramChanged (true));
+}
+
 //==============================================================================
-// Audio thread: atomics and triggerAsyncUpdate only.
+// Audio thread. It reads and writes atomics, and for a block that accepted a program change
+// it calls triggerAsyncUpdate once. That is not atomics only: unless an update is already
+// pending it posts a message, and JUCE's message queue takes a lock and may grow its list to
+// add it. No preset is loaded here; the load waits for handleAsyncUpdate.
 void QuindraAudioProcessor::scanMidiProgramChanges (const juce::MidiBuffer& midiMessages)
 {
     const bool directMidiOn = isDirectMidiEnabled();
