@@ -1,4 +1,4 @@
-# Embedded resources: the three Inter faces and their licence.
+# Embedded resources: the three Inter faces and their licence, and the logo.
 # The faces come from Debian's fonts-inter package by default; point these
 # cache paths at other files of the same faces on systems without it.
 set (QUINDRA_FONT_REGULAR "/usr/share/fonts/opentype/inter/Inter-Regular.otf" CACHE FILEPATH "Inter Regular font file")
@@ -27,4 +27,5 @@ juce_add_binary_data (QuindraResources
         "${quindra_staged}/Inter-Regular.ttf"
         "${quindra_staged}/Inter-Medium.ttf"
         "${quindra_staged}/Inter-SemiBold.ttf"
-        "${quindra_staged}/LICENSE.txt")
+        "${quindra_staged}/LICENSE.txt"
+        "${PROJECT_SOURCE_DIR}/resources/logo/QuindraLogo.png")

@@ -4,12 +4,12 @@
 # measuredBlock calls), over a fixed number of them.
 #
 # Usage: scripts/instructions.sh [benchmark binary] [benchmark filter regex]
-#   default binary: ${QUINDRA_BENCH_BUILD_DIR:-build-bench}/bench/QuindraBench (a Release build,
+#   default binary: ${QUINDRA_RELEASE_BUILD_DIR:-build-release}/bench/QuindraBench (the Release build,
 #   see scripts/bench.sh); default filter: every processBlock and presetChange case.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-binary=${1:-${QUINDRA_BENCH_BUILD_DIR:-build-bench}/bench/QuindraBench}
+binary=${1:-${QUINDRA_RELEASE_BUILD_DIR:-build-release}/bench/QuindraBench}
 filter=${2:-'^(processBlock|presetChange)/'}
 blocks=${QUINDRA_INSTRUCTION_BLOCKS:-40}
 

@@ -8,14 +8,6 @@
 
 using namespace quindra;
 
-namespace
-{
-    bool isValidGroupRange (int start, int end) noexcept
-    {
-        return 0 <= start && start < end && end <= 7;
-    }
-}
-
 void DelayGroupState::prepare (int lineIndex, double newSampleRate)
 {
     sampleRate = preparedSampleRate (newSampleRate);
@@ -170,7 +162,7 @@ void DelayGroupState::process (float input,
 
 bool DelayGroupState::canProcess() const noexcept
 {
-    return buffer.canRead() && groupStart >= 0 && groupEnd > groupStart && groupEnd < numDelayLines;
+    return buffer.canRead() && isValidGroupRange (groupStart, groupEnd);
 }
 
 bool DelayGroupState::isRamping() const noexcept

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "dsp/LineTopology.h"
+#include "dsp/ParameterTable.h"
 
 namespace quindra
 {
@@ -29,12 +30,12 @@ namespace DspConstants
     inline constexpr float chainGain = 0.75f;
     inline constexpr float maxFeedback = 0.92f;
 
-    inline constexpr float maxLineTimeMs = 2000.0f;
+    inline constexpr float maxLineTimeMs = quindra::lineParameters[ParameterIds::timeKind].range.end;
     inline constexpr float maxScaledTimeMs = 8000.0f;
     inline constexpr float maxModulatedTimeMs = 8100.0f;
     inline constexpr float maxReadTimeMs = 8199.0f;
-    inline constexpr float maxDepthMs = 50.0f;
-    inline constexpr float maxRateHz = 10.0f;
+    inline constexpr float maxDepthMs = quindra::lineParameters[ParameterIds::modDepthKind].range.end;
+    inline constexpr float maxRateHz = quindra::lineParameters[ParameterIds::modRateKind].range.end;
 }
 
 /** juce::jlimit's rule (below lo gives lo, above hi gives hi, NaN passes), written as
@@ -199,12 +200,12 @@ float selectLineInput (const TopologyArray& topology, const std::array<float, nu
 /** How the block loop treats a line, decided from the line's own record alone. */
 inline bool isGroupHead (const LineTopology& record, int line) noexcept
 {
-    return record.groupStart == line && line < record.groupEnd && record.groupEnd <= 7;
+    return record.groupStart == line && isValidGroupRange (line, record.groupEnd);
 }
 
 inline bool isGroupMember (const LineTopology& record, int line) noexcept
 {
-    return 0 <= record.groupStart && record.groupStart < line && line <= record.groupEnd && record.groupEnd <= 7;
+    return isValidGroupRange (record.groupStart, record.groupEnd) && record.groupStart < line && line <= record.groupEnd;
 }
 
 /** Delay in samples at time t plus a modulation swing (ms), limited to 1..8199 ms. */

@@ -5,11 +5,6 @@ bool isValidLineIndex (int index)
     return index >= 0 && index < numDelayLines;
 }
 
-bool isValidGroupSpan (int start, int end)
-{
-    return start >= 0 && start < end;
-}
-
 std::optional<std::pair<int, int>> findLineGroup (const TopologyArray& records, int line)
 {
     if (! isValidLineIndex (line))
@@ -18,7 +13,7 @@ std::optional<std::pair<int, int>> findLineGroup (const TopologyArray& records, 
     const auto s = records[(size_t) line].groupStart;
     const auto e = records[(size_t) line].groupEnd;
 
-    if (! (isValidGroupSpan (s, e) && e < numDelayLines && s <= line && line <= e))
+    if (! (isValidGroupRange (s, e) && s <= line && line <= e))
         return std::nullopt;
 
     for (int k = s; k <= e; ++k)
@@ -51,7 +46,7 @@ bool applyGroupRange (TopologyArray& records, int line, int start, int end)
     if (start == -1)
         return end == -1;
 
-    if (! (isValidGroupSpan (start, end) && end < numDelayLines && start <= line && line <= end))
+    if (! (isValidGroupRange (start, end) && start <= line && line <= end))
         return false;
 
     for (int k = start; k <= end; ++k)

@@ -19,7 +19,12 @@ constexpr int numDelayLines = 8;
 using TopologyArray = std::array<LineTopology, numDelayLines>;
 
 bool isValidLineIndex (int index);
-bool isValidGroupSpan (int start, int end);
+
+/** The one rule for a group's span: at least two lines, all of them inside the eight. */
+constexpr bool isValidGroupRange (int start, int end) noexcept
+{
+    return 0 <= start && start < end && end < numDelayLines;
+}
 
 /** The valid group containing the line, or nothing. */
 std::optional<std::pair<int, int>> findLineGroup (const TopologyArray& records, int line);

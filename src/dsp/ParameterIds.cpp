@@ -1,9 +1,11 @@
 #include "dsp/ParameterIds.h"
 
+#include "dsp/ParameterTable.h"
+
 juce::String ParameterIds::lineParamId (int lineIndex, int kind)
 {
     jassert (kind >= 0 && kind < numLineKinds);
-    return "line" + juce::String (lineIndex + 1) + lineKinds[kind];
+    return "line" + juce::String (lineIndex + 1) + quindra::lineParameters[kind].id;
 }
 
 juce::String lineEnabledParamId (int lineIndex)  { return ParameterIds::lineParamId (lineIndex, ParameterIds::enabledKind); }

@@ -16,23 +16,7 @@ namespace ParameterIds
     inline constexpr const char* directPan = "directPan";
     inline constexpr const char* directMidiEnabled = "directMidiEnabled";
 
-    constexpr int numGlobalFloats = 10;
-    constexpr int numLineKinds = 12;
-
-    /** The ten float globals in cache, snapshot and signature order. */
-    inline constexpr const char* globalFloatIds[numGlobalFloats] { inputGain, mix, outputGain, timeScale, feedbackScale,
-                                                                  modDepthScale, stereoWidth, effectLevel, directLevel, directPan };
-
-    /** Per-line kinds in layout order; the ID is "line" + (index + 1) + kind. */
-    inline constexpr const char* lineKinds[numLineKinds] { "Enabled", "Time", "Level", "Pan", "Feedback", "ModRate",
-                                                          "ModDepth", "LowCut", "HighCut", "Phase", "Wave", "Tap" };
-
-    enum LineKind
-    {
-        enabledKind, timeKind, levelKind, panKind, feedbackKind, modRateKind,
-        modDepthKind, lowCutKind, highCutKind, phaseKind, waveKind, tapKind
-    };
-
+    /** "line" + (lineIndex + 1) + the kind's ID suffix (see quindra::lineParameters). */
     juce::String lineParamId (int lineIndex, int kind);
 }
 

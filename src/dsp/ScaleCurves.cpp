@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include "dsp/ParameterTable.h"
+
 #include <cmath>
 
 namespace quindra
@@ -11,7 +13,8 @@ namespace quindra
 
 float timeScaleCurve (float percent) noexcept
 {
-    const float p = juce::jlimit (25.0f, 400.0f, percent);
+    constexpr auto range = quindra::globalParameter (ParameterIds::timeScale).range;
+    const float p = juce::jlimit (range.start, range.end, percent);
 
     if (p <= 100.0f)
         return 0.5f + 0.5f * std::pow ((p - 25.0f) / 75.0f, 1.35f);
@@ -21,7 +24,8 @@ float timeScaleCurve (float percent) noexcept
 
 float feedbackScaleCurve (float percent) noexcept
 {
-    const float p = juce::jlimit (0.0f, 150.0f, percent);
+    constexpr auto range = quindra::globalParameter (ParameterIds::feedbackScale).range;
+    const float p = juce::jlimit (range.start, range.end, percent);
 
     if (p <= 100.0f)
         return std::pow (p * 0.01f, 0.85f);

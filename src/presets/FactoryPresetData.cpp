@@ -5,6 +5,7 @@
 //          phase, wave, tap %.
 
 #include "presets/FactoryPresetData.h"
+#include "presets/PresetSlots.h"
 
 namespace
 {
@@ -12,20 +13,24 @@ namespace
     constexpr bool normal = false, reverse = true;
     constexpr int sine = 0, triangle = 1, sawUp = 2, sawDown = 3;
 
-    using Lines = std::array<FactoryLineSettings, 8>;
+    using Lines = std::array<FactoryLineSettings, numDelayLines>;
 
     // Only effect level, direct level and direct pan differ between factory slots.
-    std::array<float, 10> slotGlobals (float effectLevel, float directLevel, float directPan = 0.0f)
+    FactoryGlobals slotGlobals (float effectLevel, float directLevel, float directPan = 0.0f)
     {
-        return { 0.0f, 100.0f, 0.0f, 100.0f, 100.0f, 100.0f, 100.0f, effectLevel, directLevel, directPan };
+        auto globals = factoryGlobalDefaults();
+        globals[(size_t) quindra::globalParameterIndex (ParameterIds::effectLevel)] = effectLevel;
+        globals[(size_t) quindra::globalParameterIndex (ParameterIds::directLevel)] = directLevel;
+        globals[(size_t) quindra::globalParameterIndex (ParameterIds::directPan)] = directPan;
+        return globals;
     }
 
     class TableBuilder
     {
     public:
-        void add (const char* title, const std::array<float, 10>& globals, const Lines& lines)
+        void add (const char* title, const FactoryGlobals& globals, const Lines& lines)
         {
-            FactoryPreset preset (juce::String (presets.size()).paddedLeft ('0', 3) + " " + title);
+            FactoryPreset preset (quindra::slotIndexText ((int) presets.size()) + " " + title);
             std::copy (globals.begin(), globals.end(), std::begin (preset.globals));
             std::copy (lines.begin(), lines.end(), std::begin (preset.lines));
             presets.push_back (preset);
@@ -38,7 +43,7 @@ namespace
 std::vector<FactoryPreset> buildAuthoredFactoryPresets()
 {
     TableBuilder t;
-    t.presets.reserve (128);
+    t.presets.reserve ((size_t) quindra::numPresetSlots);
 
     // ---- Choruses
 

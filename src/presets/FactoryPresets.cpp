@@ -1,24 +1,29 @@
 #include "presets/FactoryPresetData.h"
+#include "presets/PresetSlots.h"
 
 #include <cmath>
 
 float modRateFromAuthoring (float x)
 {
-    // Compared against the float 0.01 itself, so an authored 0.01 is exactly the range start.
-    if (x <= 0.01f)
-        return 0.01f;
+    constexpr auto range = quindra::lineParameters[ParameterIds::modRateKind].range;
+
+    // Compared against the float range start itself, so an authored 0.01 is exactly the start.
+    if (x <= range.start)
+        return range.start;
 
     const auto t = juce::jlimit (0.0f, 1.0f, x * 0.1f);
-    return juce::jlimit (0.01f, 10.0f, 1.15f * std::pow (t, 1.35f) + 0.05f);
+    return juce::jlimit (range.start, range.end, 1.15f * std::pow (t, 1.35f) + 0.05f);
 }
 
 float modDepthFromAuthoring (float x)
 {
-    if (x <= 0.0f)
-        return 0.0f;
+    constexpr auto range = quindra::lineParameters[ParameterIds::modDepthKind].range;
+
+    if (x <= range.start)
+        return range.start;
 
     const auto t = juce::jlimit (0.0f, 1.0f, x * 0.1f);
-    return juce::jlimit (0.0f, 50.0f, 11.0f * std::pow (t, 1.1f));
+    return juce::jlimit (range.start, range.end, 11.0f * std::pow (t, 1.1f));
 }
 
 FactoryLineSettings makeFactoryLine (bool enabled, float timeMs, float level, float pan, float feedback,
@@ -41,16 +46,39 @@ FactoryLineSettings makeFactoryLine (bool enabled, float timeMs, float level, fl
     return line;
 }
 
+float factoryLineValue (const FactoryLineSettings& line, int kind)
+{
+    using namespace ParameterIds;
+
+    switch (kind)
+    {
+        case enabledKind:  return line.enabled ? 1.0f : 0.0f;
+        case timeKind:     return line.timeMs;
+        case levelKind:    return line.level;
+        case panKind:      return line.pan;
+        case feedbackKind: return line.feedback;
+        case modRateKind:  return line.modRate;
+        case modDepthKind: return line.modDepth;
+        case lowCutKind:   return line.lowCut;
+        case highCutKind:  return line.highCut;
+        case phaseKind:    return line.phaseReverse ? 1.0f : 0.0f;
+        case waveKind:     return (float) line.wave;
+        case tapKind:      return line.tap;
+        default:           break;
+    }
+
+    jassertfalse;
+    return 0.0f;
+}
+
 namespace
 {
-    constexpr int numFactoryPresets = 128;
-
     std::vector<FactoryPreset> buildFactoryPresets()
     {
         auto table = buildAuthoredFactoryPresets();
 
-        for (auto slot = (int) table.size(); slot < numFactoryPresets; ++slot)
-            table.emplace_back (juce::String (slot).paddedLeft ('0', 3) + " Init");
+        for (auto slot = (int) table.size(); slot < quindra::numPresetSlots; ++slot)
+            table.emplace_back (quindra::slotIndexText (slot) + " Init");
 
         return table;
     }
@@ -60,10 +88,10 @@ const std::vector<FactoryPreset> factoryPresets = buildFactoryPresets();
 
 const FactoryPreset& getFactoryPreset (int index)
 {
-    return factoryPresets[(size_t) juce::jlimit (0, numFactoryPresets - 1, index)];
+    return factoryPresets[(size_t) quindra::clampSlot (index)];
 }
 
 int getFactoryPresetCount()
 {
-    return numFactoryPresets;
+    return quindra::numPresetSlots;
 }

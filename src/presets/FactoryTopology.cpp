@@ -20,25 +20,54 @@ namespace
         return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
     }
 
-    int digitValue (char c)
+    bool isDigit (char c) { return c >= '0' && c <= '9'; }
+
+    // The end of the decimal number at p: digits with at most one point (at least one digit),
+    // then an exponent if one with digits follows. Nothing else (no hexadecimal forms, no
+    // infinity or NaN): nullptr when p starts no decimal number.
+    const char* endOfDecimal (const char* p)
     {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
+        bool anyDigit = false;
+
+        for (; isDigit (*p); ++p)
+            anyDigit = true;
+
+        if (*p == '.')
+            for (++p; isDigit (*p); ++p)
+                anyDigit = true;
+
+        if (! anyDigit)
+            return nullptr;
+
+        if (*p == 'e' || *p == 'E')
+        {
+            auto e = p + 1;
+
+            if (*e == '+' || *e == '-')
+                ++e;
+
+            if (isDigit (*e))
+            {
+                while (isDigit (*e))
+                    ++e;
+
+                p = e;
+            }
+        }
+
+        return p;
     }
 
     // from_chars leaves the value alone when the text is out of float range; strtof gives
     // infinity or zero. Which one follows from the magnitude: the position of the first
     // non-zero digit plus the exponent.
-    bool spanOverflows (const char* begin, const char* end, bool hex)
+    bool spanOverflows (const char* begin, const char* end)
     {
-        const int base = hex ? 16 : 10;
         long long magnitude = 0;
         bool seenPoint = false, seenNonZero = false;
         auto p = begin;
 
-        for (; p < end; ++p)
+        for (; p < end && (*p == '.' || isDigit (*p)); ++p)
         {
             if (*p == '.')
             {
@@ -46,12 +75,7 @@ namespace
                 continue;
             }
 
-            const auto d = digitValue (*p);
-
-            if (d < 0 || d >= base)
-                break;
-
-            if (! seenNonZero && d != 0)
+            if (! seenNonZero && *p != '0')
                 seenNonZero = true;
 
             if (seenNonZero && ! seenPoint)
@@ -62,7 +86,7 @@ namespace
 
         long long exponent = 0;
 
-        if (p < end && (*p == (hex ? 'p' : 'e') || *p == (hex ? 'P' : 'E')))
+        if (p < end && (*p == 'e' || *p == 'E'))
         {
             ++p;
             const bool negative = p < end && *p == '-';
@@ -70,21 +94,20 @@ namespace
             if (p < end && (*p == '-' || *p == '+'))
                 ++p;
 
-            for (; p < end && *p >= '0' && *p <= '9'; ++p)
+            for (; p < end && isDigit (*p); ++p)
                 exponent = std::min (exponent * 10 + (*p - '0'), 1LL << 40);
 
             if (negative)
                 exponent = -exponent;
         }
 
-        // Hex digits are four bits each; the exponent is binary.
-        return (hex ? magnitude * 4 : magnitude) + exponent > 0;
+        return magnitude + exponent > 0;
     }
 
-    // strtof as in the "C" locale, whatever the process locale is: leading white space,
-    // an optional sign, decimal or hexadecimal digits, infinity and NaN. Returns the end of
-    // the number, or nullptr when nothing could be read.
-    const char* readCFloat (const char* text, float& value)
+    // The decimal grammar the topology text uses, read as strtof reads it in the "C" locale
+    // whatever the process locale is: leading white space, an optional sign, the number.
+    // Returns the end of the number, or nullptr when nothing could be read.
+    const char* readDecimalFloat (const char* text, float& value)
     {
         auto p = text;
 
@@ -96,31 +119,20 @@ namespace
         if (*p == '+' || *p == '-')
             negative = (*p++ == '-');
 
-        if (*p == '+' || *p == '-')
+        const auto end = endOfDecimal (p);
+
+        if (end == nullptr)
             return nullptr;
 
-        const auto last = p + std::strlen (p);
-        const auto hex = p[0] == '0' && (p[1] == 'x' || p[1] == 'X');
-        const auto begin = hex ? p + 2 : p;
-        auto result = std::from_chars (begin, last, value, hex ? std::chars_format::hex : std::chars_format::general);
-
-        if (hex && (result.ec == std::errc::invalid_argument || *begin == '-' || *begin == '+'))
-        {
-            // "0x" without hex digits reads as the single digit 0, as strtof does.
-            value = 0.0f;
-            result = { p + 1, std::errc() };
-        }
-
-        if (result.ec == std::errc::invalid_argument)
-            return nullptr;
+        const auto result = std::from_chars (p, end, value, std::chars_format::general);
 
         if (result.ec == std::errc::result_out_of_range)
-            value = spanOverflows (begin, result.ptr, hex) ? std::numeric_limits<float>::infinity() : 0.0f;
+            value = spanOverflows (p, end) ? std::numeric_limits<float>::infinity() : 0.0f;
 
         if (negative)
             value = -value;
 
-        return result.ptr;
+        return end;
     }
 }
 
@@ -149,7 +161,7 @@ float readTopologyFloat (const char*& cursor)
     skipTopologySeparators (cursor);
 
     auto value = 0.0f;
-    const auto end = readCFloat (cursor, value);
+    const auto end = readDecimalFloat (cursor, value);
 
     if (end == nullptr)
         return 0.0f;
@@ -196,7 +208,7 @@ FactoryTopologyTable parseFactoryTopologyText (const char* text)
             record.syncPhase = readTopologyFloat (cursor);
             anyRead = anyRead || cursor != beforePhase;
 
-            if (anyRead && preset >= 0 && preset < numFactorySlots && isValidLineIndex (line))
+            if (anyRead && quindra::isValidSlot (preset) && isValidLineIndex (line))
                 table[(size_t) preset][(size_t) line] = record;
 
             skipTopologySeparators (cursor);
@@ -217,7 +229,7 @@ FactoryTopologyTable parseFactoryTopologyText (const char* text)
             const auto start = slot[(size_t) line].groupStart;
             const auto end = slot[(size_t) line].groupEnd;
 
-            if (isValidGroupSpan (start, end) && end < numDelayLines)
+            if (isValidGroupRange (start, end))
             {
                 for (int member = start; member <= end; ++member)
                 {
@@ -240,5 +252,5 @@ const FactoryTopologyTable factoryTopologies = parseFactoryTopologyText();
 
 const TopologyArray& getFactoryTopology (int index)
 {
-    return factoryTopologies[(size_t) std::clamp (index, 0, numFactorySlots - 1)];
+    return factoryTopologies[(size_t) quindra::clampSlot (index)];
 }

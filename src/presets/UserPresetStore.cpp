@@ -1,8 +1,11 @@
 #include "presets/UserPresetStore.h"
 
 #include "state/PresetFileKeys.h"
+#include "presets/PresetSlots.h"
 #include "presets/UserPresetStoreDetail.h"
 #include "presets/UserPresetStoreTesting.h"
+#include "state/StateNumbers.h"
+#include "state/StateTreeXml.h"
 #include "state/XmlTextGuard.h"
 
 #include <cstring>
@@ -11,8 +14,6 @@ namespace UserPresetStore
 {
     namespace
     {
-        constexpr int slotCount = 128;
-
         detail::MusicFolderFunction& musicFolderOverride()
         {
             static detail::MusicFolderFunction function;
@@ -84,15 +85,12 @@ namespace UserPresetStore
 
     bool isValidSlot (int slot)
     {
-        return slot >= 0 && slot < slotCount;
+        return quindra::isValidSlot (slot);
     }
 
     juce::String getSlotFilePrefix (int slot)
     {
-        if (! isValidSlot (slot))
-            return {};
-
-        return juce::String (slot).paddedLeft ('0', 3);
+        return quindra::slotIndexText (slot);
     }
 
     juce::File getPresetDirectory()
@@ -163,7 +161,7 @@ namespace UserPresetStore
     {
         juce::Array<juce::File> files;
 
-        for (int slot = 0; slot < slotCount; ++slot)
+        for (int slot = 0; slot < quindra::numPresetSlots; ++slot)
             for (const auto& file : findFilesForSlot (slot))
                 files.addIfNotAlreadyThere (file);
 
@@ -237,7 +235,7 @@ namespace UserPresetStore
         if (xml == nullptr)
             return false;
 
-        const auto tree = juce::ValueTree::fromXml (*xml);
+        const auto tree = StateTreeXml::toTree (*xml);
 
         if (! tree.isValid())
             return false;
@@ -277,9 +275,13 @@ namespace UserPresetStore
             return false;
         }
 
-        const auto tree = juce::ValueTree::fromXml (*xml);
-        const int formatVersion = tree.getProperty (PresetFileKeys::formatVersion, -1);
-        const int slot = tree.getProperty (PresetFileKeys::slot, -1);
+        const auto tree = StateTreeXml::toTree (*xml);
+        const auto readInt = [&tree] (const juce::Identifier& key)
+        {
+            return tree.hasProperty (key) ? StateNumbers::toInt (tree[key], 0) : -1;
+        };
+        const int formatVersion = readInt (PresetFileKeys::formatVersion);
+        const int slot = readInt (PresetFileKeys::slot);
         const auto storedName = tree.getProperty (PresetFileKeys::name).toString().trim();
 
         if (! tree.isValid() || formatVersion != 1 || ! isValidSlot (slot) || storedName.isEmpty())

@@ -1,5 +1,10 @@
 #include "processor/PluginProcessor.h"
 
+// Construction, identity, buses and the editor. Each other job has a file of its own:
+// ProcessorAudio (audio and snapshot), ProcessorParameters and ParameterLayout,
+// ProcessorTopology, ProcessorState, ProcessorPrograms (programs and MIDI program
+// change), ProcessorPresets (presets and baseline).
+
 QuindraAudioProcessor::QuindraAudioProcessor()
     : AudioProcessor (BusesProperties()
                           .withInput ("Input", juce::AudioChannelSet::stereo(), true)
@@ -21,11 +26,6 @@ bool QuindraAudioProcessor::isMidiEffect() const { return false; }
 
 bool QuindraAudioProcessor::hasEditor() const { return true; }
 
-juce::AudioProcessorEditor* QuindraAudioProcessor::createEditor()
-{
-    return new juce::GenericAudioProcessorEditor (*this);
-}
-
 void QuindraAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 bool QuindraAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
@@ -36,60 +36,4 @@ bool QuindraAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) 
     };
 
     return isMonoOrStereo (layouts.getMainInputChannelSet()) && isMonoOrStereo (layouts.getMainOutputChannelSet());
-}
-
-void QuindraAudioProcessor::cacheParameterPointers()
-{
-    for (int i = 0; i < ParameterIds::numGlobalFloats; ++i)
-        globalParameterValues[i] = apvts.getRawParameterValue (ParameterIds::globalFloatIds[i]);
-
-    directMidiEnabledValue = apvts.getRawParameterValue (ParameterIds::directMidiEnabled);
-
-    for (int line = 0; line < numDelayLines; ++line)
-        for (int kind = 0; kind < ParameterIds::numLineKinds; ++kind)
-            lineParameterValues[line][kind] = apvts.getRawParameterValue (ParameterIds::lineParamId (line, kind));
-}
-
-void QuindraAudioProcessor::setParameterValue (const juce::String& parameterId, float plainValue)
-{
-    auto* parameter = apvts.getParameter (parameterId);
-
-    if (parameter == nullptr)
-        return;
-
-    const auto& range = apvts.getParameterRange (parameterId);
-    parameter->beginChangeGesture();
-    parameter->setValueNotifyingHost (range.convertTo0to1 (range.snapToLegalValue (plainValue)));
-    parameter->endChangeGesture();
-}
-
-void QuindraAudioProcessor::setDirectMidiParameter (bool on, bool notifyHost)
-{
-    auto* parameter = apvts.getParameter (ParameterIds::directMidiEnabled);
-
-    if (parameter == nullptr)
-        return;
-
-    const auto& range = apvts.getParameterRange (ParameterIds::directMidiEnabled);
-    const auto normalised = range.convertTo0to1 (range.snapToLegalValue (on ? 1.0f : 0.0f));
-
-    if (notifyHost)
-    {
-        parameter->beginChangeGesture();
-        parameter->setValueNotifyingHost (normalised);
-        parameter->endChangeGesture();
-    }
-    else
-    {
-        // setValue alone tells no listener, and the tree's raw value (which the audio thread
-        // and isDirectMidiEnabled read) only follows listener calls, so it is brought along here.
-        parameter->setValue (normalised);
-        if (directMidiEnabledValue != nullptr)
-            directMidiEnabledValue->store (range.convertFrom0to1 (normalised));
-    }
-}
-
-void QuindraAudioProcessor::notifyHostOfProgramChange()
-{
-    updateHostDisplay (juce::AudioProcessorListener::ChangeDetails{}.withProgramChanged (true));
 }

@@ -5,11 +5,12 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "dsp/DelayEngine.h"
 #include "dsp/DspSnapshot.h"
 #include "dsp/LineTopology.h"
-#include "dsp/ParameterIds.h"
+#include "dsp/ParameterTable.h"
 #include "processor/ProgramChange.h"
 
 class QuindraAudioProcessor : public juce::AudioProcessor,
@@ -51,7 +52,8 @@ public:
     //============================================================================== parameters
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
 
-    /** Sets one parameter from a plain value inside a change gesture; unknown IDs do nothing. */
+    /** Sets one parameter from a plain value inside a change gesture; unknown IDs and
+        non-finite values do nothing. */
     void setParameterValue (const juce::String& parameterId, float plainValue);
 
     /** Sets "directMidiEnabled"; with notifyHost false the host sees no gesture and no notification. */
@@ -124,37 +126,90 @@ private:
 
     void cacheParameterPointers();
     void notifyHostOfTopologyChange();
+
+    /** The one path of every topology edit: the edit runs on a copy and says whether it is
+        valid; a valid edit that changed anything is stored and the host told. */
+    bool editTopology (const std::function<bool (TopologyArray&)>& edit);
     void notifyHostOfProgramChange();
     void scanMidiProgramChanges (const juce::MidiBuffer& midiMessages);
+
+    // Steps of applyStateTree and the preset loads (ProcessorState.cpp).
+    static int readInt (const juce::ValueTree& tree, const juce::Identifier& key, int fallback);
+    void applyLegacyKeys (juce::ValueTree& working, const juce::ValueTree& current, bool fromHost, bool legacy, bool legacyOn);
+    void makeEntriesCanonical (juce::ValueTree& working);
+    void addMissingEntries (juce::ValueTree& working, const juce::ValueTree& current);
+    void syncNormalisedValues();
+    void cancelProgramRequests();
 
     static bool hasCompleteTopologyTree (const juce::ValueTree& topology);
     static bool hasAllParameterEntriesOf (const juce::ValueTree& file, const juce::ValueTree& current);
 
+    // Audio thread only (prepareToPlay and releaseResources run while no block does).
     DelayEngine engine;
 
+    // "Message thread" below means the thread the host calls the processor's state, program
+    // and preset functions from; hosts may use another non-audio thread for some of them.
+
+    // Written by the message thread (preset loads, saves, state restore); read there and by
+    // the host's getCurrentProgram on any thread. The audio thread does not touch it.
     std::atomic<int> currentPresetIndex { 0 };
+
+    // The slot waiting for handleAsyncUpdate, -1 for none. Written by setCurrentProgram and
+    // requestProgram (host or message thread) and by the audio thread's MIDI scan; taken
+    // (exchanged) and cleared by the message thread.
     std::atomic<int> pendingProgram { -1 };
+
+    // MIDI program change channel filter, 0 = any. Written by the message thread; read by
+    // the audio thread's MIDI scan and by the message thread.
     std::atomic<int> midiProgramChangeChannel { 0 };
-    std::atomic<uint32_t> programChangeStatusSequence { 0 };
+
+    // The packed last program-change status. Published by the audio thread's MIDI scan and
+    // by the message thread's handleAsyncUpdate (compare-exchange); read by the editor on the
+    // message thread.
     std::atomic<uint64_t> lastProgramChangeStatus { 0 };
+
+    // Numbers each MIDI program change the scan weighs while Direct MIDI is on; audio thread only.
     std::atomic<int> midiProgramChangeTokenCounter { 0 };
+
+    // Token of the newest MIDI program change. Written by the audio thread; read by the
+    // message thread, which publishes a load's result only for the newest one.
     std::atomic<int> latestMidiProgramChangeToken { 0 };
+
+    // Token and channel of the MIDI request in pendingProgram, 0 for none. Written by the audio
+    // thread's MIDI scan; cleared by setCurrentProgram (host or message thread); taken by the
+    // message thread's handleAsyncUpdate.
     std::atomic<int> pendingMidiToken { 0 };
     std::atomic<int> pendingMidiChannel { 0 };
+
+    // Set by the message thread when an imported file makes the slot count as edited, cleared
+    // by captureBaseline; read by the message thread and by the host's getProgramName.
     std::atomic<bool> presetModified { false };
+
+    // The imported file's name, shown for the current slot while presetModified is set.
+    // Written by the message thread; read by getPresetDisplayName, which the host may call from
+    // another thread, hence the lock. Never taken on the audio thread.
     juce::CriticalSection loadedPresetNameLock;
     juce::String loadedPresetName;
 
-    std::atomic<float>* globalParameterValues[ParameterIds::numGlobalFloats] {};
+    // Raw parameter values owned by apvts, in the order of quindra::globalParameters and
+    // quindra::lineParameters. Written by whichever thread the host sets a parameter on (audio
+    // or message) and by the message thread's preset and state loads; read by the audio thread
+    // (makeDspSnapshot, the MIDI scan) and by the message thread (signature, isDirectMidiEnabled).
+    std::atomic<float>* globalParameterValues[quindra::numGlobalFloats] {};
     std::atomic<float>* directMidiEnabledValue = nullptr;
-    std::atomic<float>* lineParameterValues[numDelayLines][ParameterIds::numLineKinds] {};
+    std::atomic<float>* lineParameterValues[numDelayLines][quindra::numLineKinds] {};
 
+    // The routing, one atomic per field. Written by the message thread (topology edits, preset
+    // loads, state restore); read by the audio thread once per block (makeDspSnapshot) and by
+    // the message thread.
     std::atomic<int> topologyInput[numDelayLines] {};
     std::atomic<int> topologyGroupStart[numDelayLines] {};
     std::atomic<int> topologyGroupEnd[numDelayLines] {};
     std::atomic<int> topologySync[numDelayLines] {};
     std::atomic<float> topologySyncPhase[numDelayLines] {};
 
+    // Signature of the state the current slot was loaded or saved with. Written and read by the
+    // message thread (captureBaseline, state restore, isModified, handleAsyncUpdate).
     std::atomic<uint64_t> presetBaselineSignature { 0 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QuindraAudioProcessor)

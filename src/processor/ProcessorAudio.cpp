@@ -1,6 +1,6 @@
 #include "processor/PluginProcessor.h"
 
-#include "dsp/ScaleCurves.h"
+#include "dsp/ParameterTable.h"
 
 void QuindraAudioProcessor::prepareToPlay (double sampleRate, int)
 {
@@ -41,44 +41,14 @@ void QuindraAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce
 
 DspSnapshot QuindraAudioProcessor::makeDspSnapshot() const
 {
-    using namespace ParameterIds;
-
-    // Positions in globalParameterValues, which follows globalFloatIds.
-    enum { inputGainValue, mixValue, outputGainValue, timeScaleValue, feedbackScaleValue, modDepthScaleValue,
-           stereoWidthValue, effectLevelValue, directLevelValue, directPanValue };
-
-    const auto global = [this] (int index) { return globalParameterValues[index]->load(); };
-
     DspSnapshot s;
-    s.inputGainDb = global (inputGainValue);
-    s.mix = global (mixValue) * 0.01f;
-    s.outputGainDb = global (outputGainValue);
-    s.timeScale = quindra::timeScaleCurve (global (timeScaleValue));
-    s.feedbackScale = quindra::feedbackScaleCurve (global (feedbackScaleValue));
-    s.modDepthScale = global (modDepthScaleValue) * 0.01f;
-    s.stereoWidth = global (stereoWidthValue) * 0.01f;
-    s.effectLevel = global (effectLevelValue) * 0.01f;
-    s.directLevel = global (directLevelValue) * 0.01f;
-    s.directPan = global (directPanValue) * 0.01f;
+
+    for (int i = 0; i < quindra::numGlobalFloats; ++i)
+        quindra::storeInSnapshot (quindra::globalParameters[i], s, globalParameterValues[i]->load());
 
     for (int line = 0; line < numDelayLines; ++line)
-    {
-        const auto value = [this, line] (int kind) { return lineParameterValues[line][kind]->load(); };
-        auto& l = s.lines[line];
-
-        l.enabled = value (enabledKind) >= 0.5f;
-        l.timeMs = value (timeKind);
-        l.feedback = value (feedbackKind) * 0.01f;
-        l.level = value (levelKind) * 0.01f;
-        l.pan = value (panKind) * 0.01f;
-        l.modRateHz = value (modRateKind);
-        l.modDepthMs = value (modDepthKind);
-        l.lowCut = value (lowCutKind);
-        l.highCut = value (highCutKind);
-        l.phaseReverse = value (phaseKind) >= 0.5f;
-        l.wave = (int) value (waveKind);   // truncation toward zero
-        l.tap = value (tapKind) * 0.01f;
-    }
+        for (int kind = 0; kind < quindra::numLineKinds; ++kind)
+            quindra::storeInSnapshot (quindra::lineParameters[kind], s.lines[line], lineParameterValues[line][kind]->load());
 
     s.topology = getTopology();
     return s;

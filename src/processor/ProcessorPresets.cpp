@@ -2,6 +2,7 @@
 
 #include "presets/FactoryPresets.h"
 #include "presets/FactoryTopology.h"
+#include "presets/PresetSlots.h"
 #include "state/PresetFileKeys.h"
 #include "presets/UserPresetStore.h"
 
@@ -10,11 +11,7 @@
 
 namespace
 {
-    constexpr int numSlots = 128;
-
-    bool isSlot (int index) { return index >= 0 && index < numSlots; }
-
-    juce::String threeDigits (int number) { return juce::String (number).paddedLeft ('0', 3); }
+    using quindra::isValidSlot;
 
     const char* const topologyKeys[] { "input", "groupStart", "groupEnd", "sync", "syncPhase" };
 }
@@ -22,7 +19,7 @@ namespace
 //==============================================================================
 bool QuindraAudioProcessor::loadPreset (int index)
 {
-    if (! isSlot (index))
+    if (! isValidSlot (index))
         return false;
 
     juce::ValueTree tree;
@@ -55,22 +52,14 @@ void QuindraAudioProcessor::applyFactoryPreset (int index)
 
     const auto& preset = getFactoryPreset (index);
 
-    for (int i = 0; i < ParameterIds::numGlobalFloats; ++i)
-        setParameterValue (ParameterIds::globalFloatIds[i], preset.globals[i]);
+    for (int i = 0; i < quindra::numGlobalFloats; ++i)
+        setParameterValue (quindra::globalParameters[i].id, preset.globals[i]);
 
     for (int line = 0; line < numDelayLines; ++line)
-    {
-        const auto& settings = preset.lines[line];
-        const float values[ParameterIds::numLineKinds] {
-            settings.enabled ? 1.0f : 0.0f, settings.timeMs, settings.level, settings.pan, settings.feedback,
-            settings.modRate, settings.modDepth, settings.lowCut, settings.highCut,
-            settings.phaseReverse ? 1.0f : 0.0f, (float) settings.wave, settings.tap
-        };
+        for (int kind = 0; kind < quindra::numLineKinds; ++kind)
+            setParameterValue (ParameterIds::lineParamId (line, kind), factoryLineValue (preset.lines[line], kind));
 
-        for (int kind = 0; kind < ParameterIds::numLineKinds; ++kind)
-            setParameterValue (ParameterIds::lineParamId (line, kind), values[kind]);
-    }
-
+    syncNormalisedValues();
     captureBaseline();
 }
 
@@ -161,12 +150,12 @@ bool QuindraAudioProcessor::isModified() const
 
 int QuindraAudioProcessor::getCurrentPresetIndex() const { return clampPresetIndex (currentPresetIndex.load()); }
 
-int QuindraAudioProcessor::getPresetCount() { return numSlots; }
+int QuindraAudioProcessor::getPresetCount() { return quindra::numPresetSlots; }
 
 //==============================================================================
 juce::String QuindraAudioProcessor::getPresetDisplayName (int index) const
 {
-    if (! isSlot (index))
+    if (! isValidSlot (index))
         return {};
 
     if (presetModified.load() && index == clampPresetIndex (currentPresetIndex.load()))
@@ -188,7 +177,7 @@ juce::String QuindraAudioProcessor::getPresetDisplayName (int index) const
 juce::String QuindraAudioProcessor::getFactoryPresetDisplayName (int index)
 {
     auto name = getFactoryPreset (index).name.trim();
-    const auto prefix = isSlot (index) ? threeDigits (index) : juce::String();
+    const auto prefix = quindra::slotIndexText (index);
 
     if (name.startsWith (prefix))
         name = name.substring (prefix.length()).trimStart();
@@ -198,7 +187,7 @@ juce::String QuindraAudioProcessor::getFactoryPresetDisplayName (int index)
 
 juce::String QuindraAudioProcessor::getSlotNumberLabel (int index)
 {
-    return isSlot (index) ? threeDigits (index + 1) : juce::String();
+    return quindra::slotNumberText (index);
 }
 
 juce::String QuindraAudioProcessor::getPresetListLabel (int index) const
@@ -210,12 +199,12 @@ juce::String QuindraAudioProcessor::getPresetListLabel (int index) const
 //==============================================================================
 bool QuindraAudioProcessor::hasUserPreset (int slot)
 {
-    return UserPresetStore::getFileForSlot (slot).existsAsFile();
+    return UserPresetStore::fileExistsForSlot (slot);
 }
 
 bool QuindraAudioProcessor::hasAnyUserPreset()
 {
-    return ! UserPresetStore::findAllFiles().isEmpty();
+    return UserPresetStore::anyFileExists();
 }
 
 juce::File QuindraAudioProcessor::getUserPresetDirectory()
@@ -225,7 +214,7 @@ juce::File QuindraAudioProcessor::getUserPresetDirectory()
 
 bool QuindraAudioProcessor::saveUserPreset (int slot, const juce::String& name)
 {
-    if (! isSlot (slot))
+    if (! isValidSlot (slot))
         return false;
 
     auto tree = buildStateTree (false);
@@ -244,7 +233,7 @@ bool QuindraAudioProcessor::restoreCurrentUserPreset()
 {
     const auto slot = clampPresetIndex (currentPresetIndex.load());
 
-    if (! UserPresetStore::removeFiles (UserPresetStore::findFilesForSlot (slot)))
+    if (! UserPresetStore::restoreSlot (slot))
         return false;
 
     return loadPreset (slot);
@@ -254,7 +243,7 @@ bool QuindraAudioProcessor::restoreAllUserPresets()
 {
     const auto remembered = currentPresetIndex.load();
 
-    if (! UserPresetStore::removeFiles (UserPresetStore::findAllFiles()))
+    if (! UserPresetStore::restoreAll())
         return false;
 
     return loadPreset (clampPresetIndex (remembered));

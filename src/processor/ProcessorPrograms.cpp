@@ -1,18 +1,19 @@
 #include "processor/PluginProcessor.h"
 
+#include "presets/PresetSlots.h"
+
 // Host programs and MIDI program change. No preset is loaded on the audio thread:
 // both roads only record the slot in pendingProgram and trigger the async update.
 
 namespace
 {
-    constexpr int numSlots = 128;
     constexpr int noProgram = 255;
 
-    bool isSlot (int index) { return index >= 0 && index < numSlots; }
+    using quindra::isValidSlot;
 }
 
 //==============================================================================
-int QuindraAudioProcessor::getNumPrograms() { return numSlots; }
+int QuindraAudioProcessor::getNumPrograms() { return quindra::numPresetSlots; }
 
 int QuindraAudioProcessor::getCurrentProgram() { return clampPresetIndex (currentPresetIndex.load()); }
 
@@ -22,7 +23,7 @@ void QuindraAudioProcessor::setCurrentProgram (int index)
     if (index != pendingProgram.load())
         pendingMidiToken = 0;
 
-    if (isSlot (index))
+    if (isValidSlot (index))
     {
         pendingProgram = index;
         triggerAsyncUpdate();
@@ -31,19 +32,25 @@ void QuindraAudioProcessor::setCurrentProgram (int index)
 
 const juce::String QuindraAudioProcessor::getProgramName (int index)
 {
-    if (! isSlot (index))
-        return {};
-
-    return getSlotNumberLabel (index) + "  " + getPresetDisplayName (index);
+    return isValidSlot (index) ? getPresetListLabel (index) : juce::String();
 }
 
 void QuindraAudioProcessor::requestProgram (int index)
 {
-    if (! isSlot (index))
+    if (! isValidSlot (index))
         return;
 
     pendingProgram = index;
     triggerAsyncUpdate();
+}
+
+// Message thread, from a state restore. A request the audio thread makes while this runs
+// may lose its token (it then loads without a published result) but not its slot.
+void QuindraAudioProcessor::cancelProgramRequests()
+{
+    pendingProgram = -1;
+    pendingMidiToken = 0;
+    pendingMidiChannel = 0;
 }
 
 void QuindraAudioProcessor::handleAsyncUpdate()
@@ -52,7 +59,7 @@ void QuindraAudioProcessor::handleAsyncUpdate()
     const auto token = pendingMidiToken.exchange (0);
     const auto channel = pendingMidiChannel.exchange (0);
 
-    if (! isSlot (program))
+    if (! isValidSlot (program))
         return;
 
     const bool alreadyCurrent = program == clampPresetIndex (currentPresetIndex.load())
@@ -66,8 +73,16 @@ void QuindraAudioProcessor::handleAsyncUpdate()
         publishProgramChangeStatus ((int) result, program, channel);
 }
 
+void QuindraAudioProcessor::notifyHostOfProgramChange()
+{
+    updateHostDisplay (juce::AudioProcessorListener::ChangeDetails{}.withProgramChanged (true));
+}
+
 //==============================================================================
-// Audio thread: atomics and triggerAsyncUpdate only.
+// Audio thread. It reads and writes atomics, and for a block that accepted a program change
+// it calls triggerAsyncUpdate once. That is not atomics only: unless an update is already
+// pending it posts a message, and JUCE's message queue takes a lock and may grow its list to
+// add it. No preset is loaded here; the load waits for handleAsyncUpdate.
 void QuindraAudioProcessor::scanMidiProgramChanges (const juce::MidiBuffer& midiMessages)
 {
     const bool directMidiOn = isDirectMidiEnabled();
@@ -112,7 +127,7 @@ void QuindraAudioProcessor::scanMidiProgramChanges (const juce::MidiBuffer& midi
         pendingMidiChannel = channel;
     }
 
-    if (isSlot (acceptedProgram))
+    if (isValidSlot (acceptedProgram))
     {
         pendingMidiToken = acceptedToken;
         requestProgram (acceptedProgram);
@@ -146,16 +161,23 @@ MidiProgramChangeStatus QuindraAudioProcessor::getLastProgramChangeStatus() cons
     return { unpackStatusSequence (word), unpackStatusResult (word), unpackStatusProgram (word), unpackStatusChannel (word) };
 }
 
+// Audio thread (the MIDI scan) and message thread (handleAsyncUpdate) both publish. The new
+// word's sequence is the stored one's plus one, swapped in with a compare-exchange, so each
+// status gets its own number and the stored sequence never goes backwards. Lock-free.
 void QuindraAudioProcessor::publishProgramChangeStatus (int result, int program, int channel)
 {
-    const auto sequence = ++programChangeStatusSequence;
-    lastProgramChangeStatus = packMidiProgramStatus (sequence, result, program, channel);
+    auto stored = lastProgramChangeStatus.load();
+
+    while (! lastProgramChangeStatus.compare_exchange_weak (
+        stored, packMidiProgramStatus (unpackStatusSequence (stored) + 1, result, program, channel)))
+    {
+    }
 }
 
 //==============================================================================
 uint64_t QuindraAudioProcessor::packMidiProgramStatus (uint32_t sequence, int result, int program, int channel)
 {
-    const auto programByte = (uint64_t) (isSlot (program) ? program : noProgram);
+    const auto programByte = (uint64_t) (isValidSlot (program) ? program : noProgram);
     return ((uint64_t) (uint8_t) result)
            | (programByte << 8)
            | ((uint64_t) clampMidiChannel (channel) << 16)
@@ -176,4 +198,4 @@ int QuindraAudioProcessor::unpackStatusChannel (uint64_t word)
 }
 
 int QuindraAudioProcessor::clampMidiChannel (int channel) { return juce::jlimit (0, 16, channel); }
-int QuindraAudioProcessor::clampPresetIndex (int index)   { return juce::jlimit (0, 127, index); }
+int QuindraAudioProcessor::clampPresetIndex (int index)   { return quindra::clampSlot (index); }

@@ -1,16 +1,19 @@
 #include "processor/PluginProcessor.h"
 
 #include "state/HostStateBlob.h"
+#include "state/StateNumbers.h"
 #include "state/StateSignature.h"
+#include "state/StateTreeXml.h"
 #include "state/TopologyTree.h"
 #include "presets/FactoryTopology.h"
 #include "state/PresetFileKeys.h"
 
-#include <cmath>
+#include <set>
 
 namespace
 {
     const juce::Identifier stateType ("PARAMETERS");
+    const juce::Identifier entryType ("PARAM");
     const juce::Identifier idKey ("id");
     const juce::Identifier valueKey ("value");
     const juce::Identifier selectedPresetIndexKey ("selectedPresetIndex");
@@ -44,15 +47,6 @@ namespace
                 tree.removeChild (i, nullptr);
     }
 
-    // Text elements have no place in a ValueTree (fromXml asserts on them and drops them).
-    // The depth is bounded by the text guard the blob went through.
-    void removeTextElements (juce::XmlElement& xml)
-    {
-        xml.deleteAllTextElements();
-
-        for (auto* child : xml.getChildIterator())
-            removeTextElements (*child);
-    }
 }
 
 //==============================================================================
@@ -138,13 +132,55 @@ bool QuindraAudioProcessor::applyStateTree (const juce::ValueTree& tree, bool fr
     const bool directWasOn = isDirectMidiEnabled();
     const auto current = apvts.copyState();
 
+    // The Direct MIDI switch of earlier versions, honoured only when no entry stands for it.
     const bool legacy = fromHost
                         && tree.hasProperty (midiPcEnabledKey)
                         && ! hasParameterEntry (tree, ParameterIds::directMidiEnabled);
-    const bool legacyOn = (bool) tree.getProperty (midiPcEnabledKey);
+    const bool legacyOn = StateNumbers::toBool (tree[midiPcEnabledKey]);
 
     auto working = tree.createCopy();
+    applyLegacyKeys (working, current, fromHost, legacy, legacyOn);
+    makeEntriesCanonical (working);
+    addMissingEntries (working, current);
 
+    const auto index = clampPresetIndex (readInt (tree, selectedPresetIndexKey, 0));
+
+    apvts.replaceState (working);
+    currentPresetIndex = index;
+
+    if (fromHost)
+    {
+        if (legacy)
+            setDirectMidiParameter (legacyOn, false);
+
+        midiProgramChangeChannel = clampMidiChannel (readInt (tree, midiPcChannelKey, 0));
+    }
+    else
+    {
+        setDirectMidiParameter (directWasOn, false);
+    }
+
+    const auto topology = working.getChildWithName (PresetFileKeys::topology);
+    setTopology (topology.isValid() ? TopologyTree::read (topology) : getFactoryTopology (index));
+
+    syncNormalisedValues();
+
+    if (fromHost && tree.hasProperty (presetBaselineSignatureKey))
+        presetBaselineSignature = (uint64_t) StateNumbers::toInt64 (tree[presetBaselineSignatureKey], 0);
+    else
+        captureBaseline();
+
+    return true;
+}
+
+int QuindraAudioProcessor::readInt (const juce::ValueTree& tree, const juce::Identifier& key, int fallback)
+{
+    return tree.hasProperty (key) ? StateNumbers::toInt (tree[key], 0) : fallback;
+}
+
+void QuindraAudioProcessor::applyLegacyKeys (juce::ValueTree& working, const juce::ValueTree& current,
+                                             bool fromHost, bool legacy, bool legacyOn)
+{
     if (legacy)
     {
         copyParameterEntry (working, current, ParameterIds::directMidiEnabled);
@@ -152,20 +188,72 @@ bool QuindraAudioProcessor::applyStateTree (const juce::ValueTree& tree, bool fr
     }
     else if (! fromHost)
     {
+        // A preset never changes Direct MIDI.
         copyParameterEntry (working, current, ParameterIds::directMidiEnabled);
     }
 
     for (const auto& key : { midiPcEnabledKey, midiPcChannelKey, selectedPresetBankKey,
                              currentUserPresetSlotKey, presetBaselineSignatureKey })
         working.removeProperty (key, nullptr);
+}
 
-    // JUCE passes a NaN "value" straight through its range conversion into the parameter.
-    // Read it like any other text that is no number: as 0, which the range then clamps.
-    for (auto child : working)
-        if (child.hasProperty (valueKey) && std::isnan ((float) child.getProperty (valueKey))
-            && apvts.getParameter (child.getProperty (idKey).toString()) != nullptr)
-            child.setProperty (valueKey, 0.0, nullptr);
+void QuindraAudioProcessor::makeEntriesCanonical (juce::ValueTree& working)
+{
+    // JUCE's parameter tree links a parameter to any child carrying its "id", of whatever
+    // type, and reads the first of repeated attributes while writing all of them back. So
+    // that the next save holds exactly what plays, every parameter keeps one "PARAM" entry
+    // (the last, which is the one JUCE applied) with one value: the value the parameter
+    // takes, clamped and snapped, read from its text without JUCE's unsafe conversions
+    // (text that is no number, NaN and infinity read as 0; a missing value is the default).
+    std::set<juce::String> seen;
 
+    for (int i = working.getNumChildren(); --i >= 0;)
+    {
+        const auto child = working.getChild (i);
+        const auto id = child.getProperty (idKey).toString();
+        auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (apvts.getParameter (id));
+
+        if (parameter == nullptr)
+            continue;
+
+        if (! child.hasType (entryType))
+        {
+            auto named = child;
+            named.removeProperty (idKey, nullptr);
+            continue;
+        }
+
+        if (! seen.insert (id).second)
+        {
+            working.removeChild (i, nullptr);
+            continue;
+        }
+
+        juce::ValueTree entry (entryType);
+
+        for (int p = 0; p < child.getNumProperties(); ++p)
+        {
+            const auto name = child.getPropertyName (p);
+
+            if (! entry.hasProperty (name))
+                entry.setProperty (name, child.getProperty (name), nullptr);
+        }
+
+        const auto plain = child.hasProperty (valueKey)
+                               ? parameter->convertFrom0to1 (parameter->convertTo0to1 (StateNumbers::toFloat (child[valueKey], 0.0f)))
+                               : parameter->convertFrom0to1 (parameter->getDefaultValue());
+        entry.setProperty (valueKey, (double) plain, nullptr);
+
+        for (const auto& grandChild : child)
+            entry.appendChild (grandChild.createCopy(), nullptr);
+
+        working.removeChild (i, nullptr);
+        working.addChild (entry, i, nullptr);
+    }
+}
+
+void QuindraAudioProcessor::addMissingEntries (juce::ValueTree& working, const juce::ValueTree& current)
+{
     // JUCE's replaceState resets a parameter that has no entry to its default (and leaves its
     // fresh entry without a value until it next changes). Give every such parameter an entry
     // holding its current value, so it keeps that value as a state without it intends.
@@ -176,33 +264,37 @@ bool QuindraAudioProcessor::applyStateTree (const juce::ValueTree& tree, bool fr
         if (apvts.getParameter (id) != nullptr && ! hasChildEntry (working, id))
             working.appendChild (entry.createCopy(), nullptr);
     }
+}
 
-    const auto index = clampPresetIndex ((int) tree.getProperty (selectedPresetIndexKey, 0));
-
-    apvts.replaceState (working);
-    currentPresetIndex = index;
-
-    if (fromHost)
+void QuindraAudioProcessor::syncNormalisedValues()
+{
+    // JUCE skips a parameter whose plain value did not change, so a toggle the host left at
+    // 0.72 (plain "on") would keep 0.72 through a restore of "on". Every parameter's normalised
+    // value becomes exactly that of the plain value in effect, the host is told of each one
+    // corrected, and the parameter tree's entry holds that plain value.
+    for (auto* p : getParameters())
     {
-        if (legacy)
-            setDirectMidiParameter (legacyOn, false);
+        auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (p);
 
-        midiProgramChangeChannel = clampMidiChannel ((int) tree.getProperty (midiPcChannelKey, 0));
+        if (parameter == nullptr)
+            continue;
+
+        auto* raw = apvts.getRawParameterValue (parameter->paramID);
+
+        if (raw == nullptr)
+            continue;
+
+        const auto plain = raw->load();
+        const auto normalised = parameter->convertTo0to1 (plain);
+
+        if (! juce::exactlyEqual (parameter->getValue(), normalised))
+            parameter->setValueNotifyingHost (normalised);
+
+        auto entry = apvts.state.getChildWithProperty (idKey, parameter->paramID);
+
+        if (entry.isValid() && ! (entry[valueKey].isDouble() && juce::exactlyEqual ((float) (double) entry[valueKey], plain)))
+            entry.setProperty (valueKey, (double) plain, nullptr);
     }
-    else
-    {
-        setDirectMidiParameter (directWasOn, false);
-    }
-
-    const auto topology = working.getChildWithName (PresetFileKeys::topology);
-    setTopology (topology.isValid() ? TopologyTree::read (topology) : getFactoryTopology (index));
-
-    if (fromHost && tree.hasProperty (presetBaselineSignatureKey))
-        presetBaselineSignature = (uint64_t) (juce::int64) tree.getProperty (presetBaselineSignatureKey);
-    else
-        captureBaseline();
-
-    return true;
 }
 
 //==============================================================================
@@ -219,8 +311,10 @@ void QuindraAudioProcessor::setStateInformation (const void* data, int sizeInByt
     if (xml == nullptr || xml->getTagName() != stateType.toString())
         return;
 
-    removeTextElements (*xml);
-    applyStateTree (juce::ValueTree::fromXml (*xml), true);
+    // The restore replaces whatever a program request made before it would load: several
+    // hosts set the program and then restore the project's state at once.
+    cancelProgramRequests();
+    applyStateTree (StateTreeXml::toTree (*xml), true);
 }
 
 //==============================================================================

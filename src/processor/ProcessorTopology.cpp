@@ -1,6 +1,9 @@
 #include "processor/PluginProcessor.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <functional>
 
 TopologyArray QuindraAudioProcessor::getTopology() const
 {
@@ -35,81 +38,63 @@ void QuindraAudioProcessor::notifyHostOfTopologyChange()
     updateHostDisplay (juce::AudioProcessorListener::ChangeDetails{}.withNonParameterStateChanged (true));
 }
 
-bool QuindraAudioProcessor::setInputSource (int line, int source)
+namespace
 {
-    if (! isValidLineIndex (line) || ! (source == -1 || (source >= 0 && source < line)))
+    // The sync phase is compared by bit pattern, so -0.0 replaced by 0.0 is a change.
+    bool sameRecord (const LineTopology& a, const LineTopology& b)
+    {
+        return a.input == b.input && a.groupStart == b.groupStart && a.groupEnd == b.groupEnd && a.sync == b.sync
+               && std::memcmp (&a.syncPhase, &b.syncPhase, sizeof (float)) == 0;
+    }
+
+    bool sameTopology (const TopologyArray& a, const TopologyArray& b)
+    {
+        return std::equal (a.begin(), a.end(), b.begin(), sameRecord);
+    }
+
+    bool isValidInputSource (int line, int source) { return source == -1 || (source >= 0 && source < line); }
+    bool isValidSyncSource (int line, int source)  { return (source == -1 || isValidLineIndex (source)) && source != line; }
+    bool isValidSyncPhase (float value)            { return std::isfinite (value) && value >= 0.0f && value <= 10.0f; }
+}
+
+bool QuindraAudioProcessor::editTopology (const std::function<bool (TopologyArray&)>& edit)
+{
+    const auto before = getTopology();
+    auto edited = before;
+
+    if (! edit (edited))
         return false;
 
-    auto records = getTopology();
-    auto& record = records[(size_t) line];
-
-    if (record.input != source)
+    if (! sameTopology (edited, before))
     {
-        record.input = source;
-        setTopology (records);
+        setTopology (edited);
         notifyHostOfTopologyChange();
     }
 
     return true;
+}
+
+bool QuindraAudioProcessor::setInputSource (int line, int source)
+{
+    return isValidLineIndex (line) && isValidInputSource (line, source)
+           && editTopology ([line, source] (TopologyArray& r) { r[(size_t) line].input = source; return true; });
 }
 
 bool QuindraAudioProcessor::setSyncSource (int line, int source)
 {
-    if (! isValidLineIndex (line) || ! (source == -1 || isValidLineIndex (source)) || source == line)
-        return false;
-
-    auto records = getTopology();
-    auto& record = records[(size_t) line];
-
-    if (record.sync != source)
-    {
-        record.sync = source;
-        setTopology (records);
-        notifyHostOfTopologyChange();
-    }
-
-    return true;
+    return isValidLineIndex (line) && isValidSyncSource (line, source)
+           && editTopology ([line, source] (TopologyArray& r) { r[(size_t) line].sync = source; return true; });
 }
 
 bool QuindraAudioProcessor::setSyncPhase (int line, float value)
 {
-    if (! isValidLineIndex (line) || ! std::isfinite (value) || value < 0.0f || value > 10.0f)
-        return false;
-
-    auto records = getTopology();
-    auto& record = records[(size_t) line];
-
-    // Compared by bit pattern, so -0.0 replaced by 0.0 is a change.
-    if (std::memcmp (&record.syncPhase, &value, sizeof (float)) != 0)
-    {
-        record.syncPhase = value;
-        setTopology (records);
-        notifyHostOfTopologyChange();
-    }
-
-    return true;
+    return isValidLineIndex (line) && isValidSyncPhase (value)
+           && editTopology ([line, value] (TopologyArray& r) { r[(size_t) line].syncPhase = value; return true; });
 }
 
 bool QuindraAudioProcessor::setGroupRange (int line, int start, int end)
 {
-    const auto before = getTopology();
-    auto working = before;
-
-    if (! applyGroupRange (working, line, start, end))
-        return false;
-
-    bool changed = false;
-
-    for (size_t i = 0; i < (size_t) numDelayLines; ++i)
-        changed = changed || working[i].groupStart != before[i].groupStart || working[i].groupEnd != before[i].groupEnd;
-
-    if (changed)
-    {
-        setTopology (working);
-        notifyHostOfTopologyChange();
-    }
-
-    return true;
+    return editTopology ([=] (TopologyArray& r) { return applyGroupRange (r, line, start, end); });
 }
 
 bool QuindraAudioProcessor::canSetGroupRange (int line, int start, int end) const

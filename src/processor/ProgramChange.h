@@ -16,6 +16,6 @@ struct MidiProgramChangeStatus
 {
     uint32_t sequence = 0;  // changes with every publication; 0 before the first
     int result = 0;         // a ProgramChangeResult code
-    int program = -1;       // slot 0..127, -1 for none
+    int program = -1;       // slot index, -1 for none
     int channel = 0;        // 1..16, 0 for none
 };

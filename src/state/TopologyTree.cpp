@@ -1,26 +1,11 @@
 #include "state/TopologyTree.h"
 
 #include "state/PresetFileKeys.h"
+#include "state/StateNumbers.h"
 
-#include <limits>
 
 namespace
 {
-    // Narrowing a double outside the float range is undefined; saturate to infinity the way
-    // the hardware does, and let the engine's range checks deal with it.
-    float narrowToFloat (double value)
-    {
-        constexpr auto largest = (double) std::numeric_limits<float>::max();
-
-        if (value > largest)
-            return std::numeric_limits<float>::infinity();
-
-        if (value < -largest)
-            return -std::numeric_limits<float>::infinity();
-
-        return (float) value;
-    }
-
     struct LineKeys
     {
         juce::Identifier input, groupStart, groupEnd, sync, syncPhase;
@@ -74,11 +59,17 @@ TopologyArray TopologyTree::read (const juce::ValueTree& topology)
         const auto& keys = lineKeys()[line];
         auto& record = records[line];
         const LineTopology defaults;
-        record.input = (int) topology.getProperty (keys.input, defaults.input);
-        record.groupStart = (int) topology.getProperty (keys.groupStart, defaults.groupStart);
-        record.groupEnd = (int) topology.getProperty (keys.groupEnd, defaults.groupEnd);
-        record.sync = (int) topology.getProperty (keys.sync, defaults.sync);
-        record.syncPhase = narrowToFloat ((double) topology.getProperty (keys.syncPhase, (double) defaults.syncPhase));
+        const auto readInt = [&topology] (const juce::Identifier& key, int fallback)
+        {
+            return topology.hasProperty (key) ? StateNumbers::toInt (topology[key], fallback) : fallback;
+        };
+
+        record.input = readInt (keys.input, defaults.input);
+        record.groupStart = readInt (keys.groupStart, defaults.groupStart);
+        record.groupEnd = readInt (keys.groupEnd, defaults.groupEnd);
+        record.sync = readInt (keys.sync, defaults.sync);
+        record.syncPhase = topology.hasProperty (keys.syncPhase) ? StateNumbers::toFloat (topology[keys.syncPhase], defaults.syncPhase)
+                                                                 : defaults.syncPhase;
     }
 
     return records;

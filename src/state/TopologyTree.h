@@ -10,6 +10,8 @@ namespace TopologyTree
     juce::ValueTree create (const TopologyArray& records);
 
     /** Values are taken as they stand (the engine range-checks them); a missing property
-        keeps the default record's value. */
+        keeps the default record's value. Numbers are read safely (StateNumbers): a phase
+        that is NaN or infinite keeps the default, a huge one saturates to the float range,
+        so what is read can be written back and read again unchanged. */
     TopologyArray read (const juce::ValueTree& topology);
 }

@@ -128,7 +128,7 @@ namespace
                 }
                 else if (startsWith ("<?"))
                 {
-                    if (! skipPast ("<?", "?>"))
+                    if (! skipInstructionInsideElement())
                         return false;
                 }
                 else if (startsWith ("<![CDATA["))
@@ -205,6 +205,36 @@ namespace
             }
 
             return false;
+        }
+
+        // Inside an element JUCE's parser skips white space, comments and processing
+        // instructions in one go, and when text follows, it steps back to the instruction,
+        // which its text reader does not skip: unpatched, it loops for ever. So a processing
+        // instruction there passes only when the run it starts ends at a tag.
+        bool skipInstructionInsideElement()
+        {
+            if (! skipPast ("<?", "?>"))
+                return false;
+
+            for (;;)
+            {
+                skipSpace();
+
+                if (startsWith ("<!--"))
+                {
+                    if (! skipPast ("<!--", "-->"))
+                        return false;
+                }
+                else if (startsWith ("<?"))
+                {
+                    if (! skipPast ("<?", "?>"))
+                        return false;
+                }
+                else
+                {
+                    return ! atEnd() && *p == '<';
+                }
+            }
         }
 
         void skipSpace()

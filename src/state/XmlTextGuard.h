@@ -7,8 +7,10 @@
     JUCE's XmlDocument recurses once per nesting level and expands DTD entities without a
     bound, so deep nesting or a self-referencing entity overflows the stack; an unterminated
     hex character reference or a truncated UTF-8 sequence makes it read past the end of its
-    text. Text that passes this check has none of that: valid UTF-8, no DTD, known entities
-    only, every construct terminated, and an outermost element nested at most maxDepth deep.
+    text, and a processing instruction inside an element followed by text makes it loop for
+    ever. Text that passes this check has none of that: valid UTF-8, no DTD, known entities
+    only, no processing instruction inside an element that text follows, every construct
+    terminated, and an outermost element nested at most maxDepth deep.
     Everything JUCE's XML writer produces passes. Only the text up to the end of the
     outermost element is examined, because JUCE's parser reads no further.
 */

@@ -19,6 +19,19 @@ export HOME="$work/home"
 mkdir -p "$HOME"
 unset DISPLAY
 
+# Ardour trusts its scan cache only when the cache is newer than the library, in whole
+# seconds: a bundle scanned in the second its build wrote it is later not instantiated.
+# So the scan starts once that second has passed (a fresh cache in $HOME each run).
+newest=$(find "$bundle" -exec stat -c %Y {} + | sort -n | tail -n 1)
+for _ in $(seq 30); do
+    [ "$(date +%s)" -gt "$newest" ] && break
+    sleep 0.1
+done
+if [ "$(date +%s)" -le "$newest" ]; then
+    echo "the bundle's files are dated in the future ($(date -d "@$newest"))" >&2
+    exit 1
+fi
+
 echo "== scanning $bundle"
 LD_LIBRARY_PATH=/usr/lib/ardour7 "$scanner" -f -v "$bundle" > "$work/scan.log" 2>&1 || { cat "$work/scan.log"; exit 1; }
 grep -q "Found Plugin: Quindra" "$work/scan.log" || { cat "$work/scan.log"; echo "scanner did not find the plug-in" >&2; exit 1; }

@@ -9,7 +9,12 @@
 // Loads the built bundle from disk the way a VST3 host sees it.
 namespace HostedPlugin
 {
-    inline juce::File bundle() { return juce::File (QUINDRA_VST3_BUNDLE); }
+    // The bundle this build made, unless QUINDRA_VST3_BUNDLE in the environment names another
+    // (the Release bundle users install goes through the same tests that way).
+    inline juce::File bundle()
+    {
+        return juce::File (juce::SystemStats::getEnvironmentVariable ("QUINDRA_VST3_BUNDLE", QUINDRA_VST3_BUNDLE));
+    }
 
     inline juce::OwnedArray<juce::PluginDescription> describe()
     {

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <clocale>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -344,12 +345,26 @@ TEST (FactoryTopology, CursorSteps)
         EXPECT_EQ (cursor - c.text, c.consumed) << '"' << c.text << '"';
     }
 
+    // Hexadecimal forms, infinity and NaN are no numbers of the grammar.
+    const FloatCase refused[] = {
+        { "0xinf", 0.0f, 1 }, { "0x1p+-1", 0.0f, 1 }, { "0x1p3", 0.0f, 1 }, { "-0X.8", -0.0f, 2 },
+        { "inf", 0.0f, 0 }, { "-Infinity", 0.0f, 0 }, { "nan", 0.0f, 0 }, { "NAN(12)", 0.0f, 0 },
+    };
+
+    for (const auto& c : refused)
+    {
+        const char* cursor = c.text;
+        const auto value = readTopologyFloat (cursor);
+        EXPECT_TRUE (sameFloat (value, c.value)) << '"' << c.text << '"';
+        EXPECT_EQ (cursor - c.text, c.consumed) << '"' << c.text << '"';
+    }
+
     const char* separators = " \t\n,;x";
     skipTopologySeparators (separators);
     EXPECT_EQ (*separators, 'x');
 }
 
-TEST (FactoryTopology, FloatReadMatchesStrtofInTheCLocale)
+TEST (FactoryTopology, FloatReadMatchesStrtofOnTheDecimalGrammar)
 {
     NumericLocale restore;
     ASSERT_NE (std::setlocale (LC_NUMERIC, "C"), nullptr);
@@ -376,8 +391,26 @@ TEST (FactoryTopology, FloatReadMatchesStrtofInTheCLocale)
 
     for (const auto& t : texts)
     {
+        // strtof also reads hexadecimal, infinity and NaN; the topology grammar has none of
+        // them, so there only the leading "0" of "0x" reads, and "inf" or "nan" read nothing.
+        auto decimal = t;
+        const auto numberStart = t.find_first_not_of (" \t\n\v\f\r");
+
+        if (numberStart != std::string::npos)
+        {
+            auto p = numberStart + ((t[numberStart] == '+' || t[numberStart] == '-') ? 1 : 0);
+            const auto lower = [&t] (size_t i) { return i < t.size() ? (char) std::tolower ((unsigned char) t[i]) : '\0'; };
+
+            if (lower (p) == '0' && lower (p + 1) == 'x')
+                decimal = t.substr (0, p + 1);
+            else if ((lower (p) == 'i' && lower (p + 1) == 'n' && lower (p + 2) == 'f')
+                     || (lower (p) == 'n' && lower (p + 1) == 'a' && lower (p + 2) == 'n'))
+                decimal = t.substr (0, p) + "#";
+        }
+
         char* strtofEnd = nullptr;
-        const auto expected = std::strtof (t.c_str(), &strtofEnd);
+        const auto expected = std::strtof (decimal.c_str(), &strtofEnd);
+        strtofEnd = const_cast<char*> (t.c_str()) + (strtofEnd - decimal.c_str());
 
         size_t leadingSeparators = 0;
 
@@ -411,8 +444,9 @@ TEST (FactoryTopology, FloatReadIgnoresTheProcessLocale)
             break;
         }
 
-    if (! switched)
-        GTEST_SKIP() << "no decimal-comma locale installed";
+    // scripts/setup.sh generates de_DE.UTF-8; without such a locale this test would prove nothing.
+    ASSERT_TRUE (switched) << "no decimal-comma locale installed (scripts/setup.sh generates de_DE.UTF-8)";
+    ASSERT_STREQ (std::localeconv()->decimal_point, ",");
 
     const char* cursor = "5.70";
     EXPECT_EQ (readTopologyFloat (cursor), 5.70f);

@@ -29,7 +29,7 @@ TEST (ParameterLayout, HostSeesAllParametersInOrder)
         for (int kind = 0; kind < 12; ++kind)
         {
             auto* rp = dynamic_cast<juce::RangedAudioParameter*> (params[11 + line * 12 + kind]);
-            EXPECT_EQ (rp->getParameterID(), "line" + juce::String (line + 1) + ParameterIds::lineKinds[kind]);
+            EXPECT_EQ (rp->getParameterID(), "line" + juce::String (line + 1) + quindra::lineParameters[kind].id);
             EXPECT_TRUE (rp->getName (100).startsWith ("Line " + juce::String (line + 1) + " "));
             EXPECT_EQ (rp->getVersionHint(), 1);
             EXPECT_TRUE (rp->isAutomatable());

@@ -7,6 +7,9 @@
 #include "state/PresetFileKeys.h"
 #include "presets/UserPresetStore.h"
 
+#include <cmath>
+#include <map>
+
 using Access = QuindraProcessorTestAccess;
 
 namespace
@@ -60,8 +63,8 @@ namespace
     void expectMatchesFactory (QuindraAudioProcessor& p, int slot)
     {
         const auto& preset = getFactoryPreset (slot);
-        for (int i = 0; i < ParameterIds::numGlobalFloats; ++i)
-            EXPECT_NEAR (plainValueOf (p, ParameterIds::globalFloatIds[i]), preset.globals[i], 0.006f) << ParameterIds::globalFloatIds[i];
+        for (int i = 0; i < quindra::numGlobalFloats; ++i)
+            EXPECT_NEAR (plainValueOf (p, quindra::globalParameters[i].id), preset.globals[i], 0.006f) << quindra::globalParameters[i].id;
         for (int line = 0; line < 8; ++line)
         {
             EXPECT_EQ (plainValueOf (p, lineEnabledParamId (line)) >= 0.5f, preset.lines[line].enabled);
@@ -311,4 +314,79 @@ TEST_F (PresetFolderFixture, SaveAndRestore)
     EXPECT_FALSE (processor->hasAnyUserPreset());
     EXPECT_EQ (processor->getCurrentPresetIndex(), 4);
     expectMatchesFactory (*processor, 4);
+}
+
+//==============================================================================
+// The import path treats hostile files as the host-state path does, and a run of them leaves
+// the user's preset folder exactly as it was.
+TEST_F (PresetFolderFixture, HostileImportsAreReadLikeHostStatesAndTouchNoUserFile)
+{
+    const auto complete = presetText (2, "Full", [] (QuindraAudioProcessor& p) { p.setParameterValue ("mix", 40.0f); });
+    const auto withText = complete.replace ("<TOPOLOGY ", "some text<TOPOLOGY ").replace ("/></PARAMETERS>", "/>tail</PARAMETERS>");
+    const auto file = home.getChildFile ("import.quindrapreset");
+
+    // Text elements: dropped, as from a host state, without JUCE's assertion.
+    ASSERT_TRUE (file.replaceWithText (withText));
+    juce::String error;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE (processor->loadPresetFile (file, error)) << error;
+    EXPECT_EQ (testing::internal::GetCapturedStderr().find ("Assertion"), std::string::npos);
+    EXPECT_NEAR (plainValueOf (*processor, "mix"), 40.0f, 1.0e-4f);
+
+    struct Case { juce::String text; bool imports; };
+    const Case cases[] {
+        { "<PARAMETERS><?x?>a</PARAMETERS>", false },
+        { complete.replace ("<TOPOLOGY ", "<?x?>a<TOPOLOGY "), false },
+        { complete.replace ("formatVersion=\"1\"", "formatVersion=\"-2147483648\""), false },
+        { complete.replace ("slot=\"2\"", "slot=\"99999999999999999999\""), false },
+        { complete.replace ("syncPhase1=\"", "syncPhase1=\"nan\" x=\""), true },
+        { complete.replace ("syncPhase1=\"", "syncPhase1=\"1e99999999999\" x=\""), true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.text.substring (0, 120).toStdString());
+        ASSERT_TRUE (file.replaceWithText (c.text));
+        EXPECT_EQ (processor->loadPresetFile (file, error), c.imports) << error;
+
+        for (const auto& record : processor->getTopology())
+            EXPECT_TRUE (std::isfinite (record.syncPhase));
+    }
+
+    // Nothing lost: user files, imports of mutated files of every kind, and slot loads leave
+    // every byte of the folder as it was.
+    ASSERT_TRUE (processor->saveUserPreset (0, "Zero"));
+    ASSERT_TRUE (processor->saveUserPreset (5, "Five"));
+    const auto snapshot = [this]
+    {
+        std::map<juce::String, juce::MemoryBlock> files;
+
+        for (const auto& f : folder().findChildFiles (juce::File::findFilesAndDirectories, true, "*"))
+        {
+            juce::MemoryBlock bytes;
+            f.loadFileAsData (bytes);
+            files[f.getRelativePathFrom (folder())] = bytes;
+        }
+
+        return files;
+    };
+
+    const auto before = snapshot();
+    juce::Random random (20261226);
+    const std::string source = complete.toStdString();
+
+    for (int i = 0; i < 200; ++i)
+    {
+        auto mutated = source;
+
+        for (int k = random.nextInt (6); k >= 0; --k)
+            mutated[(size_t) random.nextInt ((int) mutated.size())] = "<>&\"=?!0-9ex. a"[random.nextInt (15)];
+
+        juce::MemoryBlock bytes (mutated.data(), mutated.size());
+        ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+        processor->loadPresetFile (file, error);
+        processor->loadPreset (random.nextInt (7));
+    }
+
+    EXPECT_EQ (snapshot(), before);
 }

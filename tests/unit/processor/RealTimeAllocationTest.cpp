@@ -166,3 +166,62 @@ TEST (RealTimeSafety, ProcessBlockNeverAllocates)
         }
     }
 }
+
+// Program changes arrive as MIDI inside processBlock. With Direct MIDI on, the audio thread
+// records the request and leaves the preset load to the message thread; with it off, or on
+// another channel, it only publishes a status word. None of it may allocate.
+TEST (RealTimeSafety, ProgramChangesInProcessBlockNeverAllocate)
+{
+    ProcessorAudioRig rig (48000.0, 2, 2, 512);
+    juce::AudioBuffer<float> buffer (2, 512);
+
+    struct Case
+    {
+        const char* name;
+        bool directMidi;
+        int channelFilter;   // 0 listens on every channel
+        std::vector<std::pair<int, int>> channelAndProgram;
+        int loads;           // the slot the message thread then loads, or -1 for none
+    };
+
+    const Case cases[] {
+        { "one program change", true, 0, { { 1, 5 } }, 5 },
+        { "several in one block, the last wins", true, 0, { { 1, 3 }, { 2, 90 }, { 16, 127 } }, 127 },
+        { "on the filtered channel", true, 4, { { 4, 12 } }, 12 },
+        { "on another channel", true, 4, { { 3, 40 } }, -1 },
+        { "Direct MIDI off", false, 0, { { 1, 7 } }, -1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        rig.processor.setDirectMidiParameter (c.directMidi, false);
+        rig.processor.setMidiProgramChangeChannel (c.channelFilter);
+
+        for (int round = 0; round < 3; ++round)
+        {
+            const auto before = rig.processor.getCurrentProgram();
+
+            // Built before counting: filling a MidiBuffer allocates on the host's side.
+            juce::MidiBuffer midi;
+            int position = 0;
+
+            for (auto [channel, program] : c.channelAndProgram)
+                midi.addEvent (juce::MidiMessage::programChange (channel, program), position += 17);
+
+            buffer.clear();
+            long allocations = 0;
+            {
+                AllocationCounter counter;
+                rig.processor.processBlock (buffer, midi);
+                allocations = counter.count();
+            }
+
+            EXPECT_EQ (allocations, 0) << "round " << round;
+
+            // The message thread loads the requested preset between blocks, as in a host.
+            rig.processor.handleUpdateNowIfNeeded();
+            EXPECT_EQ (rig.processor.getCurrentProgram(), c.loads >= 0 ? c.loads : before) << "round " << round;
+        }
+    }
+}

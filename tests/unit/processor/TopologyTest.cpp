@@ -44,10 +44,12 @@ TEST (LineTopologyRules, IndexAndSpanChecks)
     for (int i = -2; i <= 9; ++i)
         EXPECT_EQ (isValidLineIndex (i), i >= 0 && i <= 7) << i;
 
-    EXPECT_TRUE (isValidGroupSpan (0, 1));
-    EXPECT_FALSE (isValidGroupSpan (3, 3));
-    EXPECT_FALSE (isValidGroupSpan (-1, 3));
-    EXPECT_FALSE (isValidGroupSpan (4, 2));
+    EXPECT_TRUE (isValidGroupRange (0, 1));
+    EXPECT_FALSE (isValidGroupRange (3, 3));
+    EXPECT_FALSE (isValidGroupRange (-1, 3));
+    EXPECT_FALSE (isValidGroupRange (4, 2));
+    EXPECT_TRUE (isValidGroupRange (0, 7));
+    EXPECT_FALSE (isValidGroupRange (6, 8));
 }
 
 TEST (LineTopologyRules, FindAndClearGroups)

@@ -206,6 +206,8 @@ TEST (HostStateXmlGuard, AcceptsWhatJuceWritesAndPlainXml)
         "<PARAMETERS/>trailing junk that JUCE never reads <<<<",
         "<a:b.c-d_e><x1/></a:b.c-d_e>",
         "<PARAMETERS name=\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\"/>",
+        "<PARAMETERS><?pi?></PARAMETERS>",
+        "<PARAMETERS>text<?pi?> <!-- c --> <?pj?><PARAM id=\"x\"/></PARAMETERS>",
     };
 
     for (const auto* text : accepted)
@@ -267,6 +269,13 @@ TEST (HostStateXmlGuard, RefusesWhatCouldDerailTheParser)
         "<1a/>",
         "<PARAMETERS -a=\"1\"/>",
         "<PARAMETERS><.x/></PARAMETERS>",
+        // A processing instruction inside an element that text follows loops JUCE's parser.
+        "<PARAMETERS><?x?>a</PARAMETERS>",
+        "<PARAMETERS>a<?x?>b</PARAMETERS>",
+        "<PARAMETERS><?x?> <!-- c --> a</PARAMETERS>",
+        "<PARAMETERS><?x?><?y?>&amp;</PARAMETERS>",
+        "<PARAMETERS><PARAM id=\"mix\"><?x?>\n1</PARAM></PARAMETERS>",
+        "<PARAMETERS><?x?>",
     };
 
     for (const auto& text : refused)

@@ -4,6 +4,7 @@
 #include "presets/FactoryTopology.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace StateTestSupport;
 using Access = QuindraProcessorTestAccess;
@@ -317,8 +318,10 @@ TEST_F (StateTreeTest, TopologyValuesAreTakenAsTheyStand)
     EXPECT_EQ (records[4].groupStart, -999999);
     EXPECT_EQ (records[4].groupEnd, 2147483647);
     EXPECT_EQ (records[6].sync, 0);
-    EXPECT_TRUE (std::isinf (records[0].syncPhase) && records[0].syncPhase > 0);
-    EXPECT_TRUE (std::isnan (records[1].syncPhase));
+    // Read safely: a huge phase saturates to the float range, a NaN keeps the default, so
+    // both can be written back and read again unchanged.
+    EXPECT_EQ (records[0].syncPhase, std::numeric_limits<float>::max());
+    EXPECT_EQ (records[1].syncPhase, 0.0f);
     EXPECT_EQ (records[2].syncPhase, -42.5f);
 
     // Saving again writes exactly one routing, the one in use.

@@ -9,7 +9,6 @@ struct QuindraProcessorTestAccess
     static auto& currentPresetIndex (QuindraAudioProcessor& p)            { return p.currentPresetIndex; }
     static auto& pendingProgram (QuindraAudioProcessor& p)                { return p.pendingProgram; }
     static auto& midiProgramChangeChannel (QuindraAudioProcessor& p)      { return p.midiProgramChangeChannel; }
-    static auto& programChangeStatusSequence (QuindraAudioProcessor& p)   { return p.programChangeStatusSequence; }
     static auto& lastProgramChangeStatus (QuindraAudioProcessor& p)       { return p.lastProgramChangeStatus; }
     static auto& midiProgramChangeTokenCounter (QuindraAudioProcessor& p) { return p.midiProgramChangeTokenCounter; }
     static auto& latestMidiProgramChangeToken (QuindraAudioProcessor& p)  { return p.latestMidiProgramChangeToken; }

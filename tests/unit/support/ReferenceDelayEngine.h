@@ -3,7 +3,9 @@
 // The delay engine written straight from its algorithms, step by step, with no
 // caching or shortcuts. Tests use it as the oracle for the shipped engine, which
 // must produce the same output bit for bit; the benchmark runs it to show the
-// speed-up. Header-only so the benchmark can include it too.
+// speed-up. Header-only so the benchmark can include it too. It shares only the two
+// routing rules the engine states as functions (computeSyncedPhase, selectLineInput),
+// so they are checked inside a running engine.
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -11,6 +13,7 @@
 #include <cmath>
 #include <vector>
 
+#include "dsp/DelayPrimitives.h"
 #include "dsp/DspSnapshot.h"
 
 namespace ReferenceDsp
@@ -567,8 +570,8 @@ namespace ReferenceDsp
                 const float wetIn = g0 * dry;
 
                 Output outputs[8] {};
-                float chained[8] {};
-                float linePhases[8];
+                std::array<float, numDelayLines> chained {};
+                std::array<float, numDelayLines> linePhases {};
                 float synced[8] {};
                 bool syncFlags[8] {};
 
@@ -578,22 +581,18 @@ namespace ReferenceDsp
                     const int ge = topology[(size_t) j].groupEnd;
 
                     if (0 <= gs && gs < j && j <= ge && ge <= 7)
-                        linePhases[j] = groups[gs].phase;
+                        linePhases[(size_t) j] = groups[gs].phase;
                     else if (gs == j && j < ge && ge <= 7)
-                        linePhases[j] = groups[j].phase;
+                        linePhases[(size_t) j] = groups[j].phase;
                     else
-                        linePhases[j] = lines[j].phase;
+                        linePhases[(size_t) j] = lines[j].phase;
                 }
 
                 for (int j = 0; j < 8; ++j)
                 {
-                    const int src = topology[(size_t) j].sync;
-
-                    if (0 <= src && src <= 7 && src != j)
-                    {
-                        synced[j] = wrapPhase (clampf (topology[(size_t) j].syncPhase, 0.0f, 10.0f) * 0.1f * twoPi + linePhases[src]);
-                        syncFlags[j] = true;
-                    }
+                    const auto sync = quindra::computeSyncedPhase (topology, linePhases, j);
+                    syncFlags[j] = sync.on;
+                    synced[j] = sync.phase;
                 }
 
                 for (int j = 0; j < 8; ++j)
@@ -603,16 +602,16 @@ namespace ReferenceDsp
                     if (0 <= rec.groupStart && rec.groupStart < j && j <= rec.groupEnd && rec.groupEnd <= 7)
                         continue;
 
-                    const float in = (0 <= rec.input && rec.input < j) ? chained[rec.input] : wetIn;
+                    const float in = quindra::selectLineInput (topology, chained, j, wetIn);
 
                     if (rec.groupStart == j && j < rec.groupEnd && rec.groupEnd <= 7)
                     {
-                        groups[j].process (in, outputs, chained, syncFlags, synced, g3, g4, g5);
+                        groups[j].process (in, outputs, chained.data(), syncFlags, synced, g3, g4, g5);
                     }
                     else
                     {
                         outputs[j] = lines[j].process (in, syncFlags[j], synced[j], g3, g4, g5);
-                        chained[j] = outputs[j].chained;
+                        chained[(size_t) j] = outputs[j].chained;
                     }
                 }
 

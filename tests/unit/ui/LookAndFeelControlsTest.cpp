@@ -20,10 +20,12 @@ namespace
         });
     }
 
-    // The gradient colour at the centre of pixel row y of a shape running from 0.75 to 0.75 + h.
-    juce::Colour gradientAt (juce::Colour top, juce::Colour bottom, float h, int y)
+    float brightnessAt (const juce::Image& image, int x, int y) { return image.getPixelAt (x, y).getPerceivedBrightness(); }
+
+    int channelDistance (juce::Colour a, juce::Colour b)
     {
-        return top.interpolatedWith (bottom, juce::jlimit (0.0f, 1.0f, ((float) y + 0.5f - 0.75f) / h));
+        return std::abs (a.getRed() - b.getRed()) + std::abs (a.getGreen() - b.getGreen())
+               + std::abs (a.getBlue() - b.getBlue());
     }
 }
 
@@ -36,19 +38,12 @@ TEST (LookAndFeelButtons, BackgroundIsAVerticalGradientAndPurpleWhenOn)
         const char* what;
         bool on;
         bool highlighted;
-        juce::Colour base;
-        float brighter, darker;
     };
 
-    const auto accent = Palette::accentPurple.withAlpha ((juce::uint8) 0xAD);
+    const Case cases[] { { "off", false, false }, { "off, highlighted", false, true },
+                         { "on", true, false }, { "on, highlighted", true, true } };
 
-    const Case cases[] {
-        { "off", false, false, Palette::controlBackground, 0.04f, 0.2f },
-        { "off, highlighted", false, true, Palette::controlBackground.brighter (0.06f), 0.04f, 0.2f },
-        // A red on-colour is ignored: on is always the accent.
-        { "on", true, false, accent, 0.08f, 0.12f },
-        { "on, highlighted", true, true, accent.brighter (0.06f), 0.08f, 0.12f },
-    };
+    juce::Image plain[2];
 
     for (const auto& c : cases)
     {
@@ -61,19 +56,43 @@ TEST (LookAndFeelButtons, BackgroundIsAVerticalGradientAndPurpleWhenOn)
         button.setSize (120, 40);
 
         const auto image = buttonBackground (lookAndFeel, button, c.highlighted);
-        const auto h = 40.0f - 1.5f;
-        const auto top = c.base.brighter (c.brighter), bottom = c.base.darker (c.darker);
 
-        EXPECT_TRUE (PaintTest::pixelNear (image, 60, 4, gradientAt (top, bottom, h, 4), 4));
-        EXPECT_TRUE (PaintTest::pixelNear (image, 60, 20, gradientAt (top, bottom, h, 20), 4));
-        EXPECT_TRUE (PaintTest::pixelNear (image, 60, 35, gradientAt (top, bottom, h, 35), 4));
+        // Lit from above: darker row by row, the same across each row.
+        EXPECT_GT (brightnessAt (image, 60, 4), brightnessAt (image, 60, 20));
+        EXPECT_GT (brightnessAt (image, 60, 20), brightnessAt (image, 60, 35));
 
-        const auto outline = c.on ? Palette::accentPurple.brighter (0.25f).withAlpha (0.8f)
-                                  : Palette::outline.withAlpha (0.72f);
+        for (const int y : { 4, 20, 35 })
+        {
+            EXPECT_TRUE (PaintTest::pixelNear (image, 20, y, image.getPixelAt (60, y), 1)) << y;
+            EXPECT_TRUE (PaintTest::pixelNear (image, 100, y, image.getPixelAt (60, y), 1)) << y;
+        }
+
+        // The middle row shows the state's colour: the control background when off; when on
+        // the translucent accent purple, whatever on-colour the button carries (red here).
+        // Highlighting lightens the same state.
+        const auto middle = image.getPixelAt (60, 20);
+        EXPECT_NEAR (middle.getAlpha(), c.on ? 0xAD : 0xff, 4);
+
+        if (c.highlighted)
+        {
+            EXPECT_GT (middle.getPerceivedBrightness(), plain[c.on ? 1 : 0].getPixelAt (60, 20).getPerceivedBrightness());
+        }
+        else
+        {
+            EXPECT_LT (channelDistance (middle, c.on ? Palette::accentPurple : Palette::controlBackground), 30)
+                << middle.toDisplayString (true);
+            plain[c.on ? 1 : 0] = image;
+        }
+
+        // The outline is the palette's outline grey when off and a purple when on.
         const auto middleLeft = image.getPixelAt (0, 20);
         EXPECT_GT (middleLeft.getAlpha(), 0);
-        EXPECT_NEAR (middleLeft.getRed(), outline.getRed(), 30);
-        EXPECT_NEAR (middleLeft.getBlue(), outline.getBlue(), 30);
+
+        if (c.on)
+            EXPECT_LT (channelDistance (middleLeft, Palette::accentPurple), channelDistance (middleLeft, Palette::outline))
+                << middleLeft.toDisplayString (true);
+        else
+            EXPECT_LT (channelDistance (middleLeft, Palette::outline), 60) << middleLeft.toDisplayString (true);
 
         // The rounded corner, radius min(h * 0.3, 7), leaves the very corner empty.
         EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), 0);

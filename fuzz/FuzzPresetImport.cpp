@@ -1,0 +1,71 @@
+#include "FuzzSupport.h"
+
+#include "presets/UserPresetStore.h"
+
+#include <map>
+
+// The preset import: any file the user may pick. The user's own preset folder must come out of
+// the run byte for byte as it went in.
+namespace
+{
+    std::map<juce::String, juce::MemoryBlock> snapshot (const juce::File& folder)
+    {
+        std::map<juce::String, juce::MemoryBlock> files;
+
+        for (const auto& f : folder.findChildFiles (juce::File::findFilesAndDirectories, true, "*"))
+        {
+            juce::MemoryBlock bytes;
+            f.loadFileAsData (bytes);
+            files[f.getRelativePathFrom (folder)] = bytes;
+        }
+
+        return files;
+    }
+
+    std::map<juce::String, juce::MemoryBlock>& folderAtStart()
+    {
+        static std::map<juce::String, juce::MemoryBlock> files;
+        return files;
+    }
+
+    QuindraAudioProcessor& processor()
+    {
+        static QuindraAudioProcessor p;
+        return p;
+    }
+}
+
+extern "C" int LLVMFuzzerInitialize (int*, char***)
+{
+    FuzzSupport::useTemporaryHome();
+    FuzzSupport::juce();
+
+    // A user's folder with presets of their own.
+    auto& p = processor();
+    p.setParameterValue ("mix", 12.5f);
+    p.saveUserPreset (0, "Mine");
+    p.setParameterValue ("line2Time", 321.0f);
+    p.saveUserPreset (9, "Also Mine");
+    folderAtStart() = snapshot (UserPresetStore::getPresetDirectory());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
+{
+    static QuindraAudioProcessor other;
+    static const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                                 .getChildFile ("quindra-fuzz-import-" + juce::String (juce::Time::currentTimeMillis()) + ".quindrapreset");
+
+    auto& p = processor();
+    file.replaceWithData (data, size);
+    juce::String error;
+    p.loadPresetFile (file, error);
+    FuzzSupport::requireSavedEqualsLive (p, other);
+
+    // The same bytes as the current slot's user file: the slot-load path reads it.
+    if (size > 0 && data[0] == '<')
+        p.loadPreset (0);
+
+    FuzzSupport::require (snapshot (UserPresetStore::getPresetDirectory()) == folderAtStart(), "the user's preset folder is unchanged");
+    return 0;
+}

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the plug-in and its unit and bundle tests with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer (linked with lld: GNU ld takes far longer on the sanitized bundle)
+# and runs them. Ardour cannot load a sanitized bundle, so its test runs in the normal build only.
+set -euo pipefail
+. "$(dirname "$0")/common.sh"
+
+build_dir=${QUINDRA_SANITIZE_BUILD_DIR:-build-sanitize}
+flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+
+# JUCE's singletons live until exit.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1
+
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DQUINDRA_JUCE_DIR="$juce_dir" -DQUINDRA_BUILD_BENCHMARKS=OFF \
+      -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+      -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" \
+      -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" -DCMAKE_SHARED_LINKER_FLAGS="-fuse-ld=lld" -DCMAKE_MODULE_LINKER_FLAGS="-fuse-ld=lld"
+cmake --build "$build_dir" -j "$jobs"
+(cd "$build_dir" && env -u DISPLAY ctest --output-on-failure -j "$jobs" -E '^Ardour\.')

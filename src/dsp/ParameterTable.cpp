@@ -1,0 +1,19 @@
+#include "dsp/ParameterTable.h"
+
+#include "dsp/ScaleCurves.h"
+
+namespace quindra
+{
+    float toEngineValue (EngineValue kind, float value) noexcept
+    {
+        switch (kind)
+        {
+            case EngineValue::hundredths:         return value * 0.01f;
+            case EngineValue::timeScaleCurve:     return timeScaleCurve (value);
+            case EngineValue::feedbackScaleCurve: return feedbackScaleCurve (value);
+            case EngineValue::asIs:               break;
+        }
+
+        return value;
+    }
+}

@@ -1,0 +1,126 @@
+#include "HostedPlugin.h"
+
+#include <cstdlib>
+
+// The plug-in's own window through JUCE's VST3 hosting, the way a host opens it. Needs an X
+// display with a window manager: ctest runs these under Xvfb and openbox (EditorHost.UnderDisplay);
+// the plain host-test run has no display and skips them.
+
+namespace
+{
+    bool hasDisplay()
+    {
+        const char* display = std::getenv ("DISPLAY");
+        return display != nullptr && *display != 0;
+    }
+
+    juce::MemoryBlock stateOf (juce::AudioPluginInstance& instance)
+    {
+        juce::MemoryBlock block;
+        instance.getStateInformation (block);
+        return block;
+    }
+
+    // The host's side of an open plug-in window: the editor on the desktop, the plug-in's view
+    // attached into it.
+    struct OpenWindow
+    {
+        explicit OpenWindow (juce::AudioPluginInstance& instance)
+            : editor (instance.createEditorIfNeeded())
+        {
+            if (editor == nullptr)
+                return;
+
+            editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar | juce::ComponentPeer::windowIsResizable);
+            editor->setVisible (true);
+            HostedPlugin::waitFor ([this] { return editor->isShowing(); }, 3000);
+            HostedPlugin::pumpMessages (30);
+        }
+
+        // As a host closes it: the view is detached while its native parent window still
+        // exists (deleting the editor detaches the view first, then drops the window).
+        // JUCE's host side answers a configure event of the embedded window with a deferred
+        // call into its embedding, so those are let through before the window goes.
+        ~OpenWindow()
+        {
+            HostedPlugin::pumpMessages (100);
+            editor.reset();
+            HostedPlugin::pumpMessages (20);
+        }
+
+        std::unique_ptr<juce::AudioProcessorEditor> editor;
+    };
+}
+
+TEST (EditorHost, OpensAtTheOpeningSizeAndKeepsToItsLimits)
+{
+    if (! hasDisplay())
+        GTEST_SKIP() << "no display";
+
+    auto instance = HostedPlugin::load();
+    ASSERT_NE (instance, nullptr);
+    ASSERT_TRUE (instance->hasEditor());
+
+    OpenWindow window (*instance);
+    ASSERT_NE (window.editor, nullptr);
+    auto& editor = *window.editor;
+
+    EXPECT_EQ (editor.getWidth(), 1120);
+    EXPECT_EQ (editor.getHeight(), 720);
+    EXPECT_TRUE (editor.isResizable());
+
+    struct Case
+    {
+        int width, height;
+        int expectedWidth, expectedHeight;
+    };
+
+    const Case cases[] {
+        { 2000, 900, 1760, 800 },    // above both maxima
+        { 500, 300, 1040, 680 },     // below both minima
+        { 1300, 500, 1300, 680 },    // height alone too low
+        { 1900, 760, 1760, 760 },    // width alone too wide
+        { 1320, 800, 1320, 800 },    // inside
+        { 1040, 680, 1040, 680 },    // the smallest size itself
+    };
+
+    for (const auto& c : cases)
+    {
+        editor.setSize (c.width, c.height);
+        HostedPlugin::pumpMessages (30);
+        EXPECT_EQ (editor.getWidth(), c.expectedWidth) << c.width << " x " << c.height;
+        EXPECT_EQ (editor.getHeight(), c.expectedHeight) << c.width << " x " << c.height;
+    }
+}
+
+TEST (EditorHost, OpeningAndClosingTwentyTimesLeavesTheStateAsItWas)
+{
+    if (! hasDisplay())
+        GTEST_SKIP() << "no display";
+
+    auto instance = HostedPlugin::load();
+    ASSERT_NE (instance, nullptr);
+
+    // A state that is not the default one, with audio prepared as in a host.
+    instance->setCurrentProgram (17);
+    ASSERT_TRUE (HostedPlugin::waitFor ([&] { return instance->getCurrentProgram() == 17; }));
+    instance->prepareToPlay (48000.0, 256);
+    HostedPlugin::pumpMessages (50);
+
+    const auto before = stateOf (*instance);
+    ASSERT_GT (before.getSize(), 0u);
+
+    for (int i = 0; i < 20; ++i)
+    {
+        OpenWindow window (*instance);
+        ASSERT_NE (window.editor, nullptr) << "opening " << i + 1;
+        EXPECT_EQ (window.editor->getWidth(), 1120) << "opening " << i + 1;
+        EXPECT_EQ (window.editor->getHeight(), 720) << "opening " << i + 1;
+    }
+
+    EXPECT_EQ (instance->getActiveEditor(), nullptr);
+    EXPECT_EQ (stateOf (*instance), before);
+    EXPECT_EQ (instance->getCurrentProgram(), 17);
+
+    instance->releaseResources();
+}

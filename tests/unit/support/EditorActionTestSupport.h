@@ -1,0 +1,369 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "processor/PluginProcessor.h"
+#include "presets/UserPresetStoreTesting.h"
+#include "ui/editor/DesktopActionsTesting.h"
+#include "ui/editor/PluginEditor.h"
+
+// Editors driven the way a user drives them: buttons clicked, the dialog's fields filled in,
+// its buttons pressed, menus answered with keys. Pop-up menus and alert windows are windows of
+// their own, so those tests need an X display; without one they are skipped, and ctest runs
+// them again under Xvfb (EditorActions.UnderDisplay).
+
+namespace juce::detail
+{
+    // JUCE's own step of its message loop (what runDispatchLoopUntil repeats); the plug-in's
+    // code is built without modal loops, so the tests call the step themselves.
+    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+
+struct EditorActionsTag {};
+
+template <>
+struct QuindraEditorTestAccess<EditorActionsTag>
+{
+    using Editor = QuindraAudioProcessorEditor;
+
+    static juce::TextButton& saveButton (Editor& e)      { return e.saveButton; }
+    static juce::TextButton& loadButton (Editor& e)      { return e.loadButton; }
+    static juce::TextButton& restoreButton (Editor& e)   { return e.restoreButton; }
+    static juce::TextButton& folderButton (Editor& e)    { return e.folderButton; }
+    static juce::TextButton& supportButton (Editor& e)   { return e.supportButton; }
+    static juce::ComboBox& presetCombo (Editor& e)       { return e.presetCombo; }
+    static juce::Label& modifiedMarker (Editor& e)       { return e.modifiedMarker; }
+    static juce::Component& overlay (Editor& e)          { return e.confirmationOverlay; }
+    static int editorPresetIndex (Editor& e)             { return e.editorPresetIndex; }
+    static bool popupMenuOpen (Editor& e)                { return e.popupMenuOpen; }
+    static int popupMenuToken (Editor& e)                { return e.popupMenuToken; }
+    static bool watching (Editor& e)                     { return e.popupMovementWatcher.isTimerRunning(); }
+    static juce::AlertWindow* saveDialog (Editor& e)     { return e.savePresetDialog.getComponent(); }
+    static juce::PopupMenu restoreMenu (Editor& e)       { return e.makeRestoreMenu(); }
+    static juce::PopupMenu supportMenu()                 { return Editor::makeSupportMenu(); }
+    static juce::String supportMailLink()                { return Editor::getSupportMailLink(); }
+};
+
+using ActionAccess = QuindraEditorTestAccess<EditorActionsTag>;
+
+namespace EditorActionTest
+{
+    inline bool hasDisplay()
+    {
+        return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
+    }
+
+    /** Runs the message loop until done() holds or the time is up; false on a timeout. */
+    inline bool pumpUntil (const std::function<bool()>& done, int timeoutMs = 3000)
+    {
+        const auto end = juce::Time::getMillisecondCounterHiRes() + timeoutMs;
+
+        while (! done())
+        {
+            if (juce::Time::getMillisecondCounterHiRes() > end)
+                return false;
+
+            if (! juce::detail::dispatchNextMessageOnSystemQueue (true))
+                juce::Thread::sleep (1);
+        }
+
+        return true;
+    }
+
+    inline void pumpFor (int milliseconds)
+    {
+        const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
+        pumpUntil ([end] { return juce::Time::getMillisecondCounterHiRes() > end; }, milliseconds + 1000);
+    }
+
+    /** The alert window with this title among the desktop's windows, or null. */
+    inline juce::AlertWindow* findAlertWindow (const juce::String& title)
+    {
+        auto& desktop = juce::Desktop::getInstance();
+
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* alert = dynamic_cast<juce::AlertWindow*> (desktop.getComponent (i)))
+                if (alert->getName() == title && alert->isVisible())
+                    return alert;
+
+        return nullptr;
+    }
+
+    inline int countAlertWindows()
+    {
+        auto& desktop = juce::Desktop::getInstance();
+        int count = 0;
+
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (dynamic_cast<juce::AlertWindow*> (desktop.getComponent (i)) != nullptr)
+                ++count;
+
+        return count;
+    }
+
+    /** The text an alert window shows as its message. JUCE keeps "<title>. <message>" in a
+        label for screen readers; the message is what follows the title.
+    */
+    inline juce::String alertMessage (juce::AlertWindow& alert)
+    {
+        for (auto* child : alert.getChildren())
+            if (auto* label = dynamic_cast<juce::Label*> (child))
+                return label->getText().fromFirstOccurrenceOf (alert.getName() + ". ", false, false);
+
+        return {};
+    }
+
+    /** Pop-up menu windows open on the desktop, newest last. */
+    inline juce::Array<juce::Component*> menuWindows()
+    {
+        juce::Array<juce::Component*> menus;
+        auto& desktop = juce::Desktop::getInstance();
+
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* c = desktop.getComponent (i); c->getName() == "menu" && c->isVisible())
+                menus.add (c);
+
+        return menus;
+    }
+
+    /** Picks a menu's n-th enabled item (1-based) with the keys a user presses. */
+    inline void chooseWithKeys (juce::Component& menu, int enabledItemNumber)
+    {
+        for (int i = 0; i < enabledItemNumber; ++i)
+            menu.keyPressed (juce::KeyPress (juce::KeyPress::downKey));
+
+        menu.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    }
+
+    /** The overlay's visible texts: title, message and the confirm button's caption. */
+    struct OverlayTexts
+    {
+        juce::String title, message, confirm;
+        bool cancelShown = false;
+    };
+
+    inline OverlayTexts overlayTexts (juce::Component& overlay)
+    {
+        OverlayTexts texts;
+        juce::StringArray labels;
+        juce::Array<juce::TextButton*> buttons;
+
+        for (auto* child : overlay.getChildren())
+        {
+            if (auto* label = dynamic_cast<juce::Label*> (child))
+                labels.add (label->getText());
+            else if (auto* button = dynamic_cast<juce::TextButton*> (child))
+                buttons.add (button);
+        }
+
+        texts.title = labels[0];
+        texts.message = labels[1];
+
+        for (auto* button : buttons)
+        {
+            if (button->getButtonText() == "Cancel")
+                texts.cancelShown = button->isVisible();
+            else
+                texts.confirm = button->getButtonText();
+        }
+
+        return texts;
+    }
+
+    /** Clicks the overlay's button with this caption. */
+    inline void pressOverlayButton (juce::Component& overlay, const juce::String& caption)
+    {
+        for (auto* child : overlay.getChildren())
+            if (auto* button = dynamic_cast<juce::TextButton*> (child); button != nullptr && button->getButtonText() == caption)
+            {
+                ASSERT_TRUE (button->isShowing() || ! hasDisplay()) << caption;
+                button->triggerClick();
+                pumpUntil ([&overlay] { return ! overlay.isVisible(); }, 1000);
+                return;
+            }
+
+        ADD_FAILURE() << "no overlay button " << caption;
+    }
+
+    /** Closes every alert window left on the desktop (message boxes of failed actions). */
+    inline void dismissAlertWindows()
+    {
+        for (int attempt = 0; attempt < 10 && countAlertWindows() > 0; ++attempt)
+        {
+            auto& desktop = juce::Desktop::getInstance();
+
+            for (int i = desktop.getNumComponents(); --i >= 0;)
+                if (auto* alert = dynamic_cast<juce::AlertWindow*> (desktop.getComponent (i)))
+                    alert->exitModalState (0);
+
+            pumpFor (20);
+        }
+    }
+
+    /** The items of a menu as "id:text" with a "(disabled)" mark. */
+    inline juce::StringArray menuItems (const juce::PopupMenu& menu)
+    {
+        juce::StringArray items;
+
+        for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+        {
+            const auto& item = it.getItem();
+            items.add (juce::String (item.itemID) + ":" + item.text + (item.isEnabled ? "" : " (disabled)"));
+        }
+
+        return items;
+    }
+}
+
+#define QUINDRA_REQUIRE_DISPLAY()                                                                 \
+    if (! EditorActionTest::hasDisplay())                                                        \
+        GTEST_SKIP() << "needs an X display; ctest runs it under Xvfb as EditorActions.UnderDisplay"
+
+/** A processor and its editor inside a small top-level window, HOME at a fresh folder so preset
+    files stay private, and the desktop seams recording what would have been opened.
+*/
+class EditorActionFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (const char* current = std::getenv ("HOME"))
+            savedHome = std::string (current);
+
+        home = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                   .getChildFile ("quindra-editor-actions-" + juce::Uuid().toString());
+        ASSERT_TRUE (home.createDirectory().wasOk());
+        ASSERT_EQ (setenv ("HOME", home.getFullPathName().toRawUTF8(), 1), 0);
+
+        DesktopActions::detail::setOpenLinkFunctionForTesting ([this] (const juce::URL& link)
+        {
+            openedLinks.add (link.toString (true));
+            return true;
+        });
+        DesktopActions::detail::setRevealFolderFunctionForTesting ([this] (const juce::File& folder)
+        {
+            revealedFolders.add (folder);
+        });
+        DesktopActions::detail::setFileOpenDialogFunctionForTesting (
+            [this] (std::unique_ptr<juce::FileChooser>&, const DesktopActions::FileOpenDialog& dialog,
+                    DesktopActions::FileChosenCallback onChosen)
+            {
+                fileDialogs.push_back (dialog);
+                pendingFileChoice = std::move (onChosen);
+            });
+
+        processor = std::make_unique<QuindraAudioProcessor>();
+    }
+
+    void TearDown() override
+    {
+        closeEditor();
+        EditorActionTest::dismissAlertWindows();
+        processor.reset();
+
+        DesktopActions::detail::setOpenLinkFunctionForTesting ({});
+        DesktopActions::detail::setRevealFolderFunctionForTesting ({});
+        DesktopActions::detail::setFileOpenDialogFunctionForTesting ({});
+        UserPresetStore::detail::setMoveFunctionForTesting ({});
+
+        if (savedHome.has_value())
+            setenv ("HOME", savedHome->c_str(), 1);
+        else
+            unsetenv ("HOME");
+
+        home.deleteRecursively();
+    }
+
+    /** Opens the editor in a window of its own; on the desktop only when there is a display. */
+    QuindraAudioProcessorEditor& openEditor()
+    {
+        window = std::make_unique<juce::Component> ("Quindra test host");
+        editorOwner = std::make_unique<QuindraAudioProcessorEditor> (*processor);
+        window->setSize (editorOwner->getWidth(), editorOwner->getHeight());
+        window->addAndMakeVisible (*editorOwner);
+
+        if (EditorActionTest::hasDisplay())
+        {
+            // Focused like a host's plug-in window: JUCE closes a menu when none of its
+            // windows has the focus any more.
+            window->setTopLeftPosition (40, 40);
+            window->setWantsKeyboardFocus (true);
+            window->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+            window->setVisible (true);
+            window->toFront (true);
+            EditorActionTest::pumpUntil ([this] { return window->isShowing() && window->getPeer()->isFocused(); }, 2000);
+        }
+
+        return *editorOwner;
+    }
+
+    void closeEditor()
+    {
+        editorOwner.reset();
+        window.reset();
+    }
+
+    /** What the user does: a click on one of the window's buttons, and its reaction. */
+    void click (juce::Button& button)
+    {
+        button.triggerClick();
+        EditorActionTest::pumpFor (30);
+    }
+
+    /** Answers the file dialog the editor launched (an empty File is a cancel). */
+    void chooseFile (const juce::File& file)
+    {
+        ASSERT_TRUE (pendingFileChoice != nullptr) << "no file dialog is open";
+        auto callback = std::move (pendingFileChoice);
+        pendingFileChoice = nullptr;
+        callback (file);
+        EditorActionTest::pumpFor (20);
+    }
+
+    juce::File presetFolder() const
+    {
+        return home.getChildFile ("Music/Audio Music Apps/Presets/Tarvenik/Quindra/Preset Bank");
+    }
+
+    juce::StringArray presetFileNames() const
+    {
+        juce::StringArray names;
+
+        for (const auto& f : presetFolder().findChildFiles (juce::File::findFiles, false, "*.quindrapreset"))
+            names.add (f.getFileName());
+
+        names.sort (false);
+        return names;
+    }
+
+    /** Sets a parameter the way the host does, so the sound differs from the loaded preset. */
+    void automate (const juce::String& id, float plainValue)
+    {
+        auto* parameter = processor->apvts.getParameter (id);
+        ASSERT_NE (parameter, nullptr) << id;
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
+    }
+
+    float valueOf (const juce::String& id)
+    {
+        auto* parameter = processor->apvts.getParameter (id);
+        return parameter != nullptr ? parameter->convertFrom0to1 (parameter->getValue()) : 0.0f;
+    }
+
+    juce::File home;
+    std::optional<std::string> savedHome;
+    std::unique_ptr<QuindraAudioProcessor> processor;
+    std::unique_ptr<juce::Component> window;
+    std::unique_ptr<QuindraAudioProcessorEditor> editorOwner;
+
+    juce::StringArray openedLinks;
+    juce::Array<juce::File> revealedFolders;
+    std::vector<DesktopActions::FileOpenDialog> fileDialogs;
+    DesktopActions::FileChosenCallback pendingFileChoice;
+};

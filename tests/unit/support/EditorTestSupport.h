@@ -1,0 +1,148 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "processor/PluginProcessor.h"
+#include "support/ProcessorTestUtils.h"
+#include "ui/editor/PluginEditor.h"
+
+// Editors made in the test process on a processor of their own; no display is needed to make
+// one, drive its poll by hand and read its controls.
+
+namespace juce::detail
+{
+    // One step of JUCE's message loop; the plug-in code is built without modal loops, so
+    // there is no runDispatchLoopUntil to call.
+    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+
+namespace EditorTest
+{
+    /** Delivers the messages that arrive within the time. */
+    inline void pumpFor (int milliseconds)
+    {
+        const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
+
+        while (juce::Time::getMillisecondCounterHiRes() < end)
+            if (! juce::detail::dispatchNextMessageOnSystemQueue (true))
+                juce::Thread::sleep (1);
+    }
+
+    /** Tests that open windows of their own (pop-up lists) run only where there is a display. */
+    inline bool hasDisplay()
+    {
+        const char* display = std::getenv ("DISPLAY");
+        return display != nullptr && *display != 0;
+    }
+}
+
+struct EditorBehaviourTag {};
+
+template <>
+struct QuindraEditorTestAccess<EditorBehaviourTag>
+{
+    using Editor = QuindraAudioProcessorEditor;
+
+    static int selectedLine (Editor& e)                  { return e.selectedLine; }
+    static int editorPresetIndex (Editor& e)             { return e.editorPresetIndex; }
+    static int lastSeenPresetIndex (Editor& e)           { return e.lastSeenPresetIndex; }
+    static bool secondaryExpanded (Editor& e)            { return e.secondaryGlobalExpanded; }
+    static bool midiSectionExpanded (Editor& e)          { return e.directMidiSectionExpanded; }
+    static Editor::SliderRow& globalRow (Editor& e, int i) { return e.globalRows[(size_t) i]; }
+    static Editor::SliderRow& lineRow (Editor& e, int i)   { return e.lineRows[(size_t) i]; }
+    static juce::TextButton& lineTab (Editor& e, int i)  { return e.lineTabs[(size_t) i]; }
+    static juce::ToggleButton& lineEnabled (Editor& e)   { return e.lineEnabledToggle; }
+    static juce::ComboBox& phaseCombo (Editor& e)        { return e.phaseCombo; }
+    static juce::ComboBox& waveCombo (Editor& e)         { return e.waveCombo; }
+    static juce::ComboBox& connectCombo (Editor& e)      { return e.connectCombo; }
+    static juce::ComboBox& groupCombo (Editor& e)        { return e.groupCombo; }
+    static juce::ComboBox& syncCombo (Editor& e)         { return e.syncCombo; }
+    static juce::Slider& syncPhaseSlider (Editor& e)     { return e.syncPhaseSlider; }
+    static juce::Label& syncPhaseLabel (Editor& e)       { return e.syncPhaseLabel; }
+    static juce::ComboBox& presetCombo (Editor& e)       { return e.presetCombo; }
+    static juce::TextButton& saveButton (Editor& e)      { return e.saveButton; }
+    static juce::TextButton& moreLessButton (Editor& e)  { return e.moreLessButton; }
+    static juce::TextButton& sectionButton (Editor& e)   { return e.directMidiSectionButton; }
+    static juce::Label& modifiedMarker (Editor& e)       { return e.modifiedMarker; }
+    static Editor::PerformanceMidiToggle& midiToggle (Editor& e) { return e.directMidiToggle; }
+    static juce::ComboBox& midiChannelCombo (Editor& e)  { return e.midiChannelCombo; }
+    static void setMidiClock (Editor& e, std::function<double()> clock) { e.midiClock = std::move (clock); }
+};
+
+using EditorAccess = QuindraEditorTestAccess<EditorBehaviourTag>;
+
+/** A processor and its editor, with HOME at a fresh folder so user presets stay private. */
+class EditorFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (const char* current = std::getenv ("HOME"))
+            savedHome = std::string (current);
+
+        home = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                   .getChildFile ("quindra-editor-test-" + juce::Uuid().toString());
+        ASSERT_TRUE (home.createDirectory().wasOk());
+        ASSERT_EQ (setenv ("HOME", home.getFullPathName().toRawUTF8(), 1), 0);
+
+        processor = std::make_unique<QuindraAudioProcessor>();
+    }
+
+    void TearDown() override
+    {
+        editor.reset();
+        processor.reset();
+
+        if (savedHome.has_value())
+            setenv ("HOME", savedHome->c_str(), 1);
+        else
+            unsetenv ("HOME");
+
+        home.deleteRecursively();
+    }
+
+    QuindraAudioProcessorEditor& openEditor()
+    {
+        editor = std::make_unique<QuindraAudioProcessorEditor> (*processor);
+        return *editor;
+    }
+
+    /** What a host does when it automates a parameter: a normalised value, the host notified. */
+    void automate (const juce::String& id, float plainValue)
+    {
+        auto* parameter = processor->apvts.getParameter (id);
+        ASSERT_NE (parameter, nullptr) << id;
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
+    }
+
+    float valueOf (const juce::String& id) { return plainValueOf (*processor, id); }
+
+    /** Every line ungrouped, unsynced and fed from the input. */
+    void clearTopology()
+    {
+        TopologyArray records;
+        resetTopology (records);
+        processor->setTopology (records);
+    }
+
+    juce::File home;
+    std::optional<std::string> savedHome;
+    std::unique_ptr<QuindraAudioProcessor> processor;
+    std::unique_ptr<QuindraAudioProcessorEditor> editor;
+};
+
+/** The items of a combo box as "id:text" entries, in list order. */
+inline juce::StringArray comboItems (const juce::ComboBox& combo)
+{
+    juce::StringArray items;
+
+    for (int i = 0; i < combo.getNumItems(); ++i)
+        items.add (juce::String (combo.getItemId (i)) + ":" + combo.getItemText (i));
+
+    return items;
+}

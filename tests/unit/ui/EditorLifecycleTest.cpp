@@ -1,0 +1,69 @@
+#include "support/EditorTestSupport.h"
+
+// Closing the window touches nothing of the processor; a new window rebuilds its own state
+// from the processor and starts on line 1 with both sections collapsed.
+
+namespace
+{
+    juce::MemoryBlock stateOf (QuindraAudioProcessor& processor)
+    {
+        juce::MemoryBlock block;
+        processor.getStateInformation (block);
+        return block;
+    }
+}
+
+TEST_F (EditorFixture, ReopeningStartsFreshAndLeavesTheStateAsItWas)
+{
+    ASSERT_TRUE (processor->loadPreset (12));
+    const auto before = stateOf (*processor);
+
+    for (int i = 0; i < 20; ++i)
+    {
+        auto& window = openEditor();
+        EXPECT_EQ (EditorAccess::selectedLine (window), 0) << "opening " << i + 1;
+        EXPECT_FALSE (EditorAccess::secondaryExpanded (window)) << "opening " << i + 1;
+        EXPECT_FALSE (EditorAccess::midiSectionExpanded (window)) << "opening " << i + 1;
+        EXPECT_EQ (EditorAccess::presetCombo (window).getSelectedId(), 13);
+
+        // What a user does in the window before closing it, without editing anything.
+        window.selectLine (i % 8);
+        window.setSecondaryGlobalControlsExpanded (true);
+        window.setDirectMidiPcExpanded (true);
+        window.setSize (1320 + i, 760);
+        window.timerCallback();
+        editor.reset();
+    }
+
+    EXPECT_EQ (stateOf (*processor), before);
+    EXPECT_FALSE (processor->isModified());
+}
+
+TEST_F (EditorFixture, ClosingIsSafeInAnyState)
+{
+    // The poll, the handlers and the attachments are gone before the controls: a host that
+    // automates right after the close reaches no editor.
+    auto& window = openEditor();
+    window.selectLine (6);
+    window.setSecondaryGlobalControlsExpanded (true);
+    editor.reset();
+
+    automate (lineTimeParamId (6), 800.0f);
+    automate ("mix", 20.0f);
+    EXPECT_NEAR (valueOf (lineTimeParamId (6)), 800.0f, 0.01f);
+}
+
+TEST_F (EditorFixture, GetEditorFromComponentNamesOnlyAnEditor)
+{
+    auto& window = openEditor();
+    juce::Component other;
+
+    juce::Component::SafePointer<juce::Component> toEditor (&window), toOther (&other), empty;
+
+    EXPECT_EQ (QuindraAudioProcessorEditor::getEditorFromComponent (toEditor.getComponent()), &window);
+    EXPECT_EQ (QuindraAudioProcessorEditor::getEditorFromComponent (toOther.getComponent()), nullptr);
+    EXPECT_EQ (QuindraAudioProcessorEditor::getEditorFromComponent (empty.getComponent()), nullptr);
+
+    editor.reset();
+    EXPECT_EQ (QuindraAudioProcessorEditor::getEditorFromComponent (toEditor.getComponent()), nullptr);
+}
