@@ -128,17 +128,17 @@ namespace
     }
 
     /** Wall time of the timed loop per line-sample: a plain number of nanoseconds. */
-    void reportLineSamples (benchmark::State& state, Clock::duration elapsed)
+    void reportLineSamples (benchmark::State& state, Clock::duration elapsed, int numSamples)
     {
-        const double lineSamples = (double) state.iterations() * blockSize * numDelayLines;
+        const double lineSamples = (double) state.iterations() * numSamples * numDelayLines;
         state.counters["ns_per_line_sample"] = std::chrono::duration<double, std::nano> (elapsed).count() / lineSamples;
     }
 
     template <typename Process>
-    void runBlocks (benchmark::State& state, Process&& process)
+    void runBlocks (benchmark::State& state, Process&& process, int numSamples = blockSize)
     {
-        const auto noise = makeNoise (blockSize);
-        juce::AudioBuffer<float> buffer (2, blockSize);
+        const auto noise = makeNoise (numSamples);
+        juce::AudioBuffer<float> buffer (2, numSamples);
 
         // Settle the first-block jumps and the ramps, and fill the buffers a little.
         for (int i = 0; i < warmUpBlocks; ++i)
@@ -157,15 +157,15 @@ namespace
             benchmark::ClobberMemory();
         }
 
-        reportLineSamples (state, Clock::now() - start);
+        reportLineSamples (state, Clock::now() - start, numSamples);
     }
 
-    void processBlockBench (benchmark::State& state, QuindraAudioProcessor& processor)
+    void processBlockBench (benchmark::State& state, QuindraAudioProcessor& processor, int numSamples = blockSize)
     {
-        processor.setPlayConfigDetails (2, 2, sampleRate, blockSize);
-        processor.prepareToPlay (sampleRate, blockSize);
+        processor.setPlayConfigDetails (2, 2, sampleRate, numSamples);
+        processor.prepareToPlay (sampleRate, numSamples);
         juce::MidiBuffer midi;
-        runBlocks (state, [&] (juce::AudioBuffer<float>& buffer) { processor.processBlock (buffer, midi); });
+        runBlocks (state, [&] (juce::AudioBuffer<float>& buffer) { processor.processBlock (buffer, midi); }, numSamples);
     }
 
     void shapeBench (benchmark::State& state, Shape shape)
@@ -175,11 +175,11 @@ namespace
         processBlockBench (state, *processor);
     }
 
-    void slotBench (benchmark::State& state, int slot, bool linesOff)
+    void slotBench (benchmark::State& state, int slot, bool linesOff, int numSamples)
     {
         auto processor = std::make_unique<QuindraAudioProcessor>();
         configureSlot (*processor, slot, linesOff);
-        processBlockBench (state, *processor);
+        processBlockBench (state, *processor, numSamples);
     }
 
     void referenceBench (benchmark::State& state, Shape shape)
@@ -226,8 +226,10 @@ namespace
             turn ^= 1;
         }
 
-        std::vector<double> blockSeconds;
+        std::vector<double> blockSeconds, kindSeconds[2];
         blockSeconds.reserve (1 << 20);
+        kindSeconds[0].reserve (1 << 19);
+        kindSeconds[1].reserve (1 << 19);
 
         for (auto _ : state)
         {
@@ -244,20 +246,39 @@ namespace
             if (blockSeconds.size() < blockSeconds.capacity())
                 blockSeconds.push_back (elapsed);
 
+            if (kindSeconds[turn].size() < kindSeconds[turn].capacity())
+                kindSeconds[turn].push_back (elapsed);
+
             turn ^= 1;
         }
 
         if (blockSeconds.empty())
             return;
 
-        auto middle = blockSeconds.begin() + (std::ptrdiff_t) (blockSeconds.size() / 2);
-        std::nth_element (blockSeconds.begin(), middle, blockSeconds.end());
-        const double median = *middle;
-        const double worst = *std::max_element (blockSeconds.begin(), blockSeconds.end());
+        std::sort (blockSeconds.begin(), blockSeconds.end());
+        const auto quantile = [&] (double q) { return blockSeconds[(size_t) (q * (double) (blockSeconds.size() - 1))]; };
+        const double median = quantile (0.5);
+        const double worst = blockSeconds.back();
 
+        // The slowest of thousands of blocks on a shared machine is often a preemption, not
+        // the engine: the 99.9th percentile beside it tells the two apart.
         state.counters["median_us"] = median * 1.0e6;
         state.counters["worst_us"] = worst * 1.0e6;
+        state.counters["p999_us"] = quantile (0.999) * 1.0e6;
         state.counters["worst_over_median"] = worst / median;
+
+        // The two kinds of block: into the first slot and into the second.
+        for (size_t kind = 0; kind < 2; ++kind)
+        {
+            auto& seconds = kindSeconds[kind];
+
+            if (seconds.empty())
+                continue;
+
+            auto middle = seconds.begin() + (std::ptrdiff_t) (seconds.size() / 2);
+            std::nth_element (seconds.begin(), middle, seconds.end());
+            state.counters[kind == 0 ? "median_into_a_us" : "median_into_b_us"] = *middle * 1.0e6;
+        }
     }
 
     // On a shared machine the fastest repetition is the least disturbed one.
@@ -288,9 +309,10 @@ namespace
         add ("processBlock/independent_lines", shapeBench, Shape::independent);
         add ("processBlock/eight_line_group_sync", shapeBench, Shape::groupWithSync);
         add ("processBlock/chain_of_eight", shapeBench, Shape::chain);
-        add ("processBlock/slot000", slotBench, 0, false);
-        add ("processBlock/slot000_lines_off", slotBench, 0, true);
-        add ("processBlock/slot057", slotBench, 57, false);
+        add ("processBlock/slot000", slotBench, 0, false, blockSize);
+        add ("processBlock/slot000_lines_off", slotBench, 0, true, blockSize);
+        add ("processBlock/slot057", slotBench, 57, false, blockSize);
+        add ("processBlock/slot000/64", slotBench, 0, false, 64);   // the steady block beside the preset changes
         add ("reference/independent_lines", referenceBench, Shape::independent);
         add ("reference/eight_line_group_sync", referenceBench, Shape::groupWithSync);
         add ("reference/chain_of_eight", referenceBench, Shape::chain);

@@ -22,9 +22,9 @@ trap 'rm -rf "$work"' EXIT
 printf '%-48s %12s\n' case instr/frame
 
 QUINDRA_BENCH_ITERATIONS=$blocks "$binary" --benchmark_list_tests --benchmark_filter="$filter" | while read -r name; do
-    # Frames per block: the block-size argument of a presetChange case, else 512.
+    # Frames per block: a case's block-size argument (a path element of digits only), else 512.
     frames=512
-    if [[ $name =~ ^presetChange/[^/]+/([0-9]+) ]]; then
+    if [[ $name =~ /([0-9]+)(/|$) ]]; then
         frames=${BASH_REMATCH[1]}
     fi
 

@@ -4,6 +4,7 @@
 #include "dsp/SteadyRun.h"
 
 #include <algorithm>
+#include <type_traits>
 
 using namespace quindra;
 
@@ -12,10 +13,7 @@ void DelayGroupState::prepare (int lineIndex, double newSampleRate)
     sampleRate = preparedSampleRate (newSampleRate);
     sampleRateF = (float) sampleRate;
 
-    buffer.assign (delayBufferSize (sampleRate), 0.0f);
-    bufferHoldsSignal = false;
-
-    writeIndex = 0;
+    buffer.allocate (delayBufferSize (sampleRate));
     startPhase = startPhaseFor (lineIndex);
 
     const int steps = rampStepsFor (sampleRate);
@@ -29,8 +27,9 @@ void DelayGroupState::prepare (int lineIndex, double newSampleRate)
 
 void DelayGroupState::reset() noexcept
 {
-    clearBuffer();
-    writeIndex = 0;
+    buffer.clearAndRewind();
+    lowCutState = 0.0f;
+    highCutState = 0.0f;
     phase = startPhase;
     groupStart = -1;
     groupEnd = -1;
@@ -39,7 +38,9 @@ void DelayGroupState::reset() noexcept
 
 void DelayGroupState::clearBuffer() noexcept
 {
-    clearDelayMemory (buffer, bufferHoldsSignal, lowCutState, highCutState);
+    buffer.clear();
+    lowCutState = 0.0f;
+    highCutState = 0.0f;
 }
 
 void DelayGroupState::configure (const LineSnapshot (&lines)[numDelayLines], const TopologyArray& topology, int k) noexcept
@@ -51,9 +52,10 @@ void DelayGroupState::configure (const LineSnapshot (&lines)[numDelayLines], con
     // A group whose range changes in any way starts again from silence.
     if (s != groupStart || e != groupEnd)
     {
-        clearBuffer();
+        buffer.clearAndRewind();
+        lowCutState = 0.0f;
+        highCutState = 0.0f;
         snapOnNextConfigure = true;
-        writeIndex = 0;
         groupStart = s;
         groupEnd = e;
         phase = startPhase;
@@ -95,7 +97,7 @@ void DelayGroupState::configure (const LineSnapshot (&lines)[numDelayLines], con
 
 float DelayGroupState::readDelayed (float delaySamples) const noexcept
 {
-    return quindra::readDelayed (buffer.data(), (int) buffer.size(), writeIndex, delaySamples);
+    return buffer.read (delaySamples);
 }
 
 float DelayGroupState::applyFilters (float x) noexcept
@@ -111,13 +113,8 @@ void DelayGroupState::process (float input,
                                float timeScale, float feedbackScale, float depthScale) noexcept
 {
     using namespace DspConstants;
-    const int size = (int) buffer.size();
-
-    if (size < 3 || ! isValidGroupRange (groupStart, groupEnd))
+    if (! canProcess())
         return;
-
-    if (writeIndex < 0 || writeIndex >= size)
-        writeIndex = wrapIndex (writeIndex, size);
 
     const float in = finiteOrZero (input);
     const auto c = stepControls (time, feedback, modRate, lowCut, highCut, modDepth, timeScale, feedbackScale, depthScale);
@@ -126,8 +123,7 @@ void DelayGroupState::process (float input,
     const float headPhase = syncFlags[head] ? wrapPhase (syncedPhases[head]) : phase;
     const float headDelay = swingDelaySamples (c.timeMs, lfoSwing (headPhase, wave, c.depthMs), sampleRateF);
 
-    const float* data = buffer.data();
-    const float fbRead = quindra::readDelayed (data, size, writeIndex, headDelay);
+    const float fbRead = buffer.read (headDelay);
 
     for (auto m = head; m <= (size_t) groupEnd; ++m)
     {
@@ -145,7 +141,7 @@ void DelayGroupState::process (float input,
         if (syncFlags[m] && m != head)
             memberDelay = swingDelaySamples (c.timeMs, lfoSwing (wrapPhase (syncedPhases[m]), wave, c.depthMs), sampleRateF);
 
-        float y = quindra::readDelayed (data, size, writeIndex, std::max (memberDelay * tp, 1.0f)) * lvl;
+        float y = buffer.read (std::max (memberDelay * tp, 1.0f)) * lvl;
 
         if (memberPhaseReverse[m])
             y = -y;
@@ -160,14 +156,13 @@ void DelayGroupState::process (float input,
     float w = clampValue (-signalLimit, signalLimit, in + c.feedback * fbRead);
     w = finiteOrZero (applyFilters (w));
 
-    writeSample (buffer, writeIndex, w);
-    bufferHoldsSignal = true;
+    buffer.write (w);
     phase = stepPhase (phase, phaseIncrement, c.rateHz, sampleRateF);
 }
 
 bool DelayGroupState::canProcess() const noexcept
 {
-    return buffer.size() >= 3 && isValidGroupRange (groupStart, groupEnd);
+    return buffer.canRead() && isValidGroupRange (groupStart, groupEnd);
 }
 
 bool DelayGroupState::isRamping() const noexcept
@@ -195,6 +190,8 @@ void DelayGroupState::processRun (const SampleRun& run, const float* input, cons
 {
     if (! canProcess())
         return;
+
+    buffer.prepareRun (run.numSamples);
 
     if (! isRamping())
     {
@@ -249,7 +246,6 @@ void DelayGroupState::runSteady (const SampleRun& run, const float* input, const
                                  const LineArrays& left, const LineArrays& right, const LineArrays& chained) noexcept
 {
     using namespace DspConstants;
-    auto buf = SteadyRun::makeBuffer (buffer, writeIndex);
     const SteadyRun::Controls controls (time, feedback, modDepth, run);
 
     phaseIncrement.update (clampValue (0.0f, maxRateHz, modRate.getCurrentValue()), sampleRateF);
@@ -336,39 +332,64 @@ void DelayGroupState::runSteady (const SampleRun& run, const float* input, const
             delays[i] = std::max (delays[i] * member.tap, 1.0f);
     }
 
-    // Then the signal.
-    int wi = writeIndex;
+    // Then the signal. Shortly after a clear the reads may reach positions that only count
+    // as zero, and go through the check; a tap reads no further than its delay.
+    bool masked = false;
 
-    for (int i = 0; i < n; ++i)
+    if (! buffer.isWhole())
     {
-        const float fb = constantScales ? fixed.feedback : feedbacks[i];
-        const float in = finiteOrZero (input[i]);
-        const float fbRead = buf.read (wi, headDelays[i]);
+        float largest = SteadyRun::largestDelay (headDelays, n);
 
         for (int k = 0; k < numMembers; ++k)
-        {
-            const auto& member = members[(size_t) k];
-            const float tapRead = member.readsFeedbackPoint ? fbRead : buf.read (wi, memberDelays[k][i]);
-            float y = tapRead * member.level;
+            if (! members[(size_t) k].readsFeedbackPoint)
+                largest = std::max (largest, SteadyRun::largestDelay (memberDelays[k], n));
 
-            if (member.reverse)
-                y = -y;
-
-            member.left[i] += y * member.gainL;
-            member.right[i] += y * member.gainR;
-            member.chained[i] = clampValue (-signalLimit, signalLimit, in + chainGain * y);
-        }
-
-        const float w = filters.apply (clampValue (-signalLimit, signalLimit, in + fb * fbRead));
-        buf.data[wi] = finiteOrZero (w);
-
-        if (++wi == buf.size)
-            wi = 0;
+        masked = ! buffer.readsArePlain (largest);
     }
 
-    writeIndex = wi;
+    const auto plain = buffer.beginPlainRun (n);
+    const SteadyRun::Buffer buf (plain);
+    int wi = plain.writeIndex;
+
+    const auto signal = [&] (auto maskedReads)
+    {
+        constexpr bool checked = decltype (maskedReads)::value;
+
+        for (int i = 0; i < n; ++i)
+        {
+            const float fb = constantScales ? fixed.feedback : feedbacks[i];
+            const float in = finiteOrZero (input[i]);
+            const float fbRead = buf.read<checked> (wi, headDelays[i], i);
+
+            for (int k = 0; k < numMembers; ++k)
+            {
+                const auto& member = members[(size_t) k];
+                const float tapRead = member.readsFeedbackPoint ? fbRead : buf.read<checked> (wi, memberDelays[k][i], i);
+                float y = tapRead * member.level;
+
+                if (member.reverse)
+                    y = -y;
+
+                member.left[i] += y * member.gainL;
+                member.right[i] += y * member.gainR;
+                member.chained[i] = clampValue (-signalLimit, signalLimit, in + chainGain * y);
+            }
+
+            const float w = filters.apply (clampValue (-signalLimit, signalLimit, in + fb * fbRead));
+            buf.data[wi] = finiteOrZero (w);
+
+            if (++wi == buf.size)
+                wi = 0;
+        }
+    };
+
+    if (masked)
+        signal (std::true_type {});
+    else
+        signal (std::false_type {});
+
+    buffer.endPlainRun (n, wi);
     phase = ph;
     lowCutState = filters.lowState;
     highCutState = filters.highState;
-    bufferHoldsSignal = bufferHoldsSignal || run.numSamples > 0;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "dsp/CoefficientCache.h"
+#include "dsp/DelayMemory.h"
 #include "dsp/DelayPrimitives.h"
 #include "dsp/DspSnapshot.h"
 #include "dsp/LineOutput.h"
@@ -49,9 +49,8 @@ public:
 private:
     friend struct DspTestAccess;
 
-    std::vector<float> buffer;
+    quindra::DelayMemory buffer;   // the shared circular memory and its write position
     double sampleRate = 44100.0;
-    int writeIndex = 0;
     int groupStart = -1, groupEnd = -1;
     float phase = 0.0f, startPhase = 0.0f;
     float lowCutState = 0.0f, highCutState = 0.0f;
@@ -86,7 +85,6 @@ private:
 
     // Speed only; none of these changes a sample.
     float sampleRateF = 44100.0f;
-    bool bufferHoldsSignal = false;
     quindra::CutCoefficient lowCutCoefficient, highCutCoefficient;
     std::array<quindra::PanGains, numDelayLines> memberPanGains;
     quindra::PhaseIncrement phaseIncrement;

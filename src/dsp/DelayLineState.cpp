@@ -4,6 +4,7 @@
 #include "dsp/SteadyRun.h"
 
 #include <algorithm>
+#include <type_traits>
 
 using namespace quindra;
 
@@ -12,10 +13,7 @@ void DelayLineState::prepare (int lineIndex, double newSampleRate)
     sampleRate = preparedSampleRate (newSampleRate);
     sampleRateF = (float) sampleRate;
 
-    buffer.assign (delayBufferSize (sampleRate), 0.0f);
-    bufferHoldsSignal = false;
-
-    writeIndex = 0;
+    buffer.allocate (delayBufferSize (sampleRate));
     startPhase = startPhaseFor (lineIndex);
 
     resetRamps (controlRamps (*this), rampStepsFor (sampleRate));
@@ -25,8 +23,9 @@ void DelayLineState::prepare (int lineIndex, double newSampleRate)
 
 void DelayLineState::reset() noexcept
 {
-    clearBuffer();
-    writeIndex = 0;
+    buffer.clearAndRewind();
+    lowCutState = 0.0f;
+    highCutState = 0.0f;
     phase = startPhase;
     enabled = true;
     snapOnNextConfigure = true;
@@ -34,7 +33,9 @@ void DelayLineState::reset() noexcept
 
 void DelayLineState::clearBuffer() noexcept
 {
-    clearDelayMemory (buffer, bufferHoldsSignal, lowCutState, highCutState);
+    buffer.clear();
+    lowCutState = 0.0f;
+    highCutState = 0.0f;
 }
 
 void DelayLineState::configure (const LineSnapshot& s) noexcept
@@ -63,7 +64,7 @@ void DelayLineState::configure (const LineSnapshot& s) noexcept
 
 float DelayLineState::readDelayed (float delaySamples) const noexcept
 {
-    return quindra::readDelayed (buffer.data(), (int) buffer.size(), writeIndex, delaySamples);
+    return buffer.read (delaySamples);
 }
 
 float DelayLineState::applyFilters (float x) noexcept
@@ -75,13 +76,8 @@ LineOutput DelayLineState::process (float input, bool syncOn, float syncedPhase,
                                     float timeScale, float feedbackScale, float depthScale) noexcept
 {
     using namespace DspConstants;
-    const int size = (int) buffer.size();
-
-    if (size < 3)
+    if (! buffer.canRead())
         return {};
-
-    if (writeIndex < 0 || writeIndex >= size)
-        writeIndex = wrapIndex (writeIndex, size);
 
     if (! enabled)
     {
@@ -99,15 +95,13 @@ LineOutput DelayLineState::process (float input, bool syncOn, float syncedPhase,
     const float a = syncOn ? wrapPhase (syncedPhase) : phase;
     const float d = swingDelaySamples (c.timeMs, lfoSwing (a, wave, c.depthMs), sampleRateF);
 
-    const float* data = buffer.data();
-    const float fbRead = quindra::readDelayed (data, size, writeIndex, d);
-    const float tapRead = quindra::readDelayed (data, size, writeIndex, std::max (d * tp, 1.0f));
+    const float fbRead = buffer.read (d);
+    const float tapRead = buffer.read (std::max (d * tp, 1.0f));
 
     float w = clampValue (-signalLimit, signalLimit, in + c.feedback * fbRead);
     w = finiteOrZero (applyFilters (w));
 
-    writeSample (buffer, writeIndex, w);
-    bufferHoldsSignal = true;
+    buffer.write (w);
     phase = stepPhase (phase, phaseIncrement, c.rateHz, sampleRateF);
 
     float y = tapRead * lvl;
@@ -126,7 +120,7 @@ bool DelayLineState::isRamping() const noexcept
 
 void DelayLineState::predictPhases (float* phases, int numSamples) const noexcept
 {
-    if (buffer.size() < 3 || ! enabled)
+    if (! buffer.canRead() || ! enabled)
         std::fill (phases, phases + numSamples, phase);
     else
         predictRunningPhases (phase, modRate, sampleRateF, phases, numSamples);
@@ -136,8 +130,11 @@ void DelayLineState::processRun (const SampleRun& run, const float* input, const
                                  float* left, float* right, float* chained) noexcept
 {
     const int n = run.numSamples;
-    const bool prepared = buffer.size() >= 3;
+    const bool prepared = buffer.canRead();
     const bool ramping = isRamping();
+
+    if (prepared && enabled)
+        buffer.prepareRun (n);
 
     if (prepared && enabled && ! ramping)
     {
@@ -199,7 +196,6 @@ void DelayLineState::runSteady (const SampleRun& run, const float* input, const 
                                 float* left, float* right, float* chained) noexcept
 {
     using namespace DspConstants;
-    auto buf = SteadyRun::makeBuffer (buffer, writeIndex);
     const SteadyRun::Controls controls (time, feedback, modDepth, run);
     const float lvl = clampValue (0.0f, 1.0f, level.getCurrentValue());
     const float tp = clampValue (0.0f, 1.0f, tap.getCurrentValue());
@@ -228,36 +224,49 @@ void DelayLineState::runSteady (const SampleRun& run, const float* input, const 
     const float ph = SteadyRun::fillPhases<synced> (phase, increment, syncedPhases, phases, n);
     SteadyRun::modulatedDelays<constantScales, ! constantScales> (controls, run, phases, shapes, lfoWave, sr, delays, feedbacks);
 
-    // Then the signal.
-    int wi = writeIndex;
+    // Then the signal. Shortly after a clear the reads may reach positions that only count
+    // as zero, and go through the check; the tap reads no further than the feedback.
+    const bool masked = ! buffer.isWhole() && ! buffer.readsArePlain (SteadyRun::largestDelay (delays, n));
+    const auto plain = buffer.beginPlainRun (n);
+    const SteadyRun::Buffer buf (plain);
+    int wi = plain.writeIndex;
 
-    for (int i = 0; i < n; ++i)
+    const auto signal = [&] (auto maskedReads)
     {
-        const float d = delays[i];
-        const float fb = constantScales ? fixed.feedback : feedbacks[i];
-        const float fbRead = buf.read (wi, d);
-        const float tapRead = tapAtFullDelay ? fbRead : buf.read (wi, std::max (d * tp, 1.0f));
+        constexpr bool checked = decltype (maskedReads)::value;
 
-        const float in = finiteOrZero (input[i]);
-        const float w = filters.apply (clampValue (-signalLimit, signalLimit, in + fb * fbRead));
-        buf.data[wi] = finiteOrZero (w);
+        for (int i = 0; i < n; ++i)
+        {
+            const float d = delays[i];
+            const float fb = constantScales ? fixed.feedback : feedbacks[i];
+            const float fbRead = buf.read<checked> (wi, d, i);
+            const float tapRead = tapAtFullDelay ? fbRead : buf.read<checked> (wi, std::max (d * tp, 1.0f), i);
 
-        if (++wi == buf.size)
-            wi = 0;
+            const float in = finiteOrZero (input[i]);
+            const float w = filters.apply (clampValue (-signalLimit, signalLimit, in + fb * fbRead));
+            buf.data[wi] = finiteOrZero (w);
 
-        float y = tapRead * lvl;
+            if (++wi == buf.size)
+                wi = 0;
 
-        if (reverse)
-            y = -y;
+            float y = tapRead * lvl;
 
-        left[i] = y * gainL;
-        right[i] = y * gainR;
-        chained[i] = clampValue (-signalLimit, signalLimit, in + chainGain * y);
-    }
+            if (reverse)
+                y = -y;
 
-    writeIndex = wi;
+            left[i] = y * gainL;
+            right[i] = y * gainR;
+            chained[i] = clampValue (-signalLimit, signalLimit, in + chainGain * y);
+        }
+    };
+
+    if (masked)
+        signal (std::true_type {});
+    else
+        signal (std::false_type {});
+
+    buffer.endPlainRun (n, wi);
     phase = ph;
     lowCutState = filters.lowState;
     highCutState = filters.highState;
-    bufferHoldsSignal = bufferHoldsSignal || run.numSamples > 0;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "dsp/CoefficientCache.h"
+#include "dsp/DelayMemory.h"
 #include "dsp/DelayPrimitives.h"
 #include "dsp/DspSnapshot.h"
 #include "dsp/LineOutput.h"
@@ -47,9 +47,8 @@ public:
 private:
     friend struct DspTestAccess;
 
-    std::vector<float> buffer;
+    quindra::DelayMemory buffer;   // the circular memory and its write position
     double sampleRate = 44100.0;
-    int writeIndex = 0;
     float phase = 0.0f;
     float startPhase = 0.0f;
     float lowCutState = 0.0f;
@@ -78,7 +77,6 @@ private:
 
     // Speed only; none of these changes a sample.
     float sampleRateF = 44100.0f;
-    bool bufferHoldsSignal = false;   // false while every sample is known to be 0, so clearing can be skipped
     quindra::CutCoefficient lowCutCoefficient, highCutCoefficient;
     quindra::PanGains panGains;
     quindra::PhaseIncrement phaseIncrement;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cmath>
-#include <vector>
+#include <cstddef>
 
 #include "dsp/CoefficientCache.h"
 #include "dsp/DelayPrimitives.h"
@@ -77,18 +77,6 @@ inline void moveRamp (Ramp& ramp, float target, bool jump) noexcept
         ramp.setTargetValue (target);
 }
 
-/** Silence in the delay memory and both filters. The fill is skipped while the buffer
-    is known to hold only zeros. */
-inline void clearDelayMemory (std::vector<float>& buffer, bool& bufferHoldsSignal, float& lowCutState, float& highCutState) noexcept
-{
-    if (bufferHoldsSignal)
-        std::fill (buffer.begin(), buffer.end(), 0.0f);
-
-    bufferHoldsSignal = false;
-    lowCutState = 0.0f;
-    highCutState = 0.0f;
-}
-
 /** Low cut then high cut at the current values of the two cut ramps. */
 inline float applyToneFilters (float x, const Ramp& lowCut, const Ramp& highCut, float sampleRate,
                                CutCoefficient& lowCutCoefficient, CutCoefficient& highCutCoefficient,
@@ -98,15 +86,6 @@ inline float applyToneFilters (float x, const Ramp& lowCut, const Ramp& highCut,
     highCutCoefficient.update (highCut.getCurrentValue(), highCutHz, sampleRate);
     return applyCutFilters (x, lowCutCoefficient.on, lowCutCoefficient.k, highCutCoefficient.on, highCutCoefficient.k,
                             lowCutState, highCutState);
-}
-
-/** Stores one sample at the write position, which then moves on and wraps. */
-inline void writeSample (std::vector<float>& buffer, int& writeIndex, float x) noexcept
-{
-    buffer[(size_t) writeIndex] = x;
-
-    if (++writeIndex == (int) buffer.size())
-        writeIndex = 0;
 }
 
 /** A running modulation phase one sample on at the given rate. */

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "dsp/CoefficientCache.h"
+#include "dsp/DelayMemory.h"
 #include "dsp/DelayPrimitives.h"
 #include "dsp/SampleRun.h"
 
@@ -70,16 +69,24 @@ namespace SteadyRun
         return shape * depthMs;
     }
 
-    /** A circular buffer of at least 3 samples with the write position already in range. */
+    /** A memory of at least 3 samples during one run. */
     struct Buffer
     {
+        explicit Buffer (const DelayMemory::PlainRun& run) noexcept
+            : data (run.data), size (run.size), sizeF (run.sizeF), maxDelay (run.maxDelay), clean (run.clean)
+        {
+        }
+
         float* data;
         int size;
         float sizeF;
         float maxDelay;   // size - 2 as float
+        int clean;        // clean ages when the run started
 
-        /** readDelayed for a position known to be in range. */
-        float read (int writeIndex, float delaySamples) const noexcept
+        /** readDelayed for a position known to be in range, step samples into the run. With
+            masked, positions that only count as zero since a clear read as zero. */
+        template <bool masked = false>
+        float read (int writeIndex, float delaySamples, int step = 0) const noexcept
         {
             if (! std::isfinite (delaySamples))
                 return 0.0f;
@@ -95,19 +102,22 @@ namespace SteadyRun
             if (r >= sizeF)
                 r -= sizeF;
 
-            return interpolateAt (data, size, r);
+            if constexpr (! masked)
+                return interpolateAt (data, size, r);
+            else
+                return DelayMemory::interpolateSince (data, size, writeIndex, clean + step, r);
         }
     };
 
-    /** The buffer of a prepared state; a write position that left it is brought back in range. */
-    inline Buffer makeBuffer (std::vector<float>& buffer, int& writeIndex) noexcept
+    /** The longest of a run of delays, at least 1; NaN delays (which read 0 anywhere) are passed over. */
+    inline float largestDelay (const float* delays, int numSamples) noexcept
     {
-        const int size = (int) buffer.size();
+        float largest = 1.0f;
 
-        if (writeIndex < 0 || writeIndex >= size)
-            writeIndex = wrapIndex (writeIndex, size);
+        for (int i = 0; i < numSamples; ++i)
+            largest = std::max (largest, delays[i]);
 
-        return { buffer.data(), size, (float) size, (float) (size - 2) };
+        return largest;
     }
 
     /** The resting time, feedback and depth of a run with the scale factors still to apply. */
@@ -161,7 +171,10 @@ namespace SteadyRun
         for (int i = 0; i < n; ++i)
         {
             const auto c = controls.at<constantScales> (run, i);
-            delays[i] = swingDelaySamples (c.timeMs, swing (phases[i], swingsAtAll ? shapes[i] : 0.0f, c.depthMs), sampleRate);
+            // Without shapes, a NaN phase (from a NaN sync offset) must still give what the
+            // LFO gives it, NaN, which makes the read silent.
+            const float shape = swingsAtAll ? shapes[i] : phases[i] * 0.0f;
+            delays[i] = swingDelaySamples (c.timeMs, swing (phases[i], shape, c.depthMs), sampleRate);
 
             if (keepFeedbacks)
                 feedbacks[i] = c.feedback;

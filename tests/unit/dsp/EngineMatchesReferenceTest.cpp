@@ -306,6 +306,86 @@ TEST (EngineMatchesReference, RandomisedRunsAreBitIdentical)
     }
 }
 
+TEST (EngineMatchesReference, RegroupingAndSwitchingEveryFewBlocksIsBitIdentical)
+{
+    // Clearing a memory is bookkeeping, not a fill: what a cleared memory reads must still be
+    // silence until new samples arrive, also when it is cleared again before it has been
+    // written through, when its reads reach just behind the newest samples, and when the
+    // write position wraps. Low rates give short memories that wrap many times over.
+    struct Case { uint32_t seed; double sampleRate; int numBlocks; int maxBlockSize; };
+    constexpr Case cases[] {
+        { 31, 1.0, 150, 40 },     { 32, 3.0, 150, 40 },    { 33, 10.0, 200, 64 },   { 34, 100.0, 200, 200 },
+        { 35, 500.0, 250, 300 },  { 36, 2000.0, 250, 512 }, { 37, 11025.0, 500, 700 }, { 38, 48000.0, 200, 512 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE ("seed " + std::to_string (c.seed) + " at " + std::to_string (c.sampleRate) + " Hz");
+        ScenarioGenerator gen (c.seed);
+
+        auto fast = std::make_unique<DelayEngine>();
+        auto reference = std::make_unique<ReferenceDsp::Engine>();
+        fast->prepare (c.sampleRate);
+        reference->prepare (c.sampleRate);
+
+        auto snapshot = gen.snapshot();
+        int nextChange = 0;
+
+        for (int block = 0; block < c.numBlocks; ++block)
+        {
+            SCOPED_TRACE ("block " + std::to_string (block));
+
+            if (block == nextChange)
+            {
+                nextChange += gen.integer (1, 4);
+                const int line = gen.integer (0, 7);
+                auto& record = snapshot.topology[(size_t) line];
+
+                switch (gen.integer (0, 4))
+                {
+                    case 0:  snapshot.topology = gen.topology(); break;
+                    case 1:  snapshot.lines[line].enabled = ! snapshot.lines[line].enabled; break;
+                    case 2:
+                    {
+                        // The whole group of the line (or the line alone) off or on.
+                        const bool on = gen.chance (0.5);
+                        const auto group = findLineGroup (snapshot.topology, line);
+                        const int first = group ? group->first : line;
+                        const int last = group ? group->second : line;
+
+                        for (int m = first; m <= last; ++m)
+                            snapshot.lines[m].enabled = on;
+
+                        break;
+                    }
+                    case 3:
+                        // The line's group grows or shrinks at its end, or the line starts one.
+                        applyGroupRange (snapshot.topology, line, std::min (line, record.groupStart >= 0 ? record.groupStart : line),
+                                         std::min (7, std::max (line, record.groupEnd + gen.integer (-1, 1))));
+                        break;
+                    default: snapshot.lines[line].timeMs = gen.chance (0.5) ? gen.uniform (1.0f, 20.0f) : gen.uniform (1500.0f, 2000.0f); break;
+                }
+            }
+
+            const int numSamples = gen.integer (1, c.maxBlockSize);
+            juce::AudioBuffer<float> expected (2, numSamples);
+
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < numSamples; ++i)
+                    expected.setSample (ch, i, gen.inputSample (true));
+
+            juce::AudioBuffer<float> actual (expected);
+
+            reference->process (expected, 2, 2, snapshot);
+            fast->process (actual, 2, 2, snapshot);
+
+            const auto m = firstBitDifference (expected, actual);
+            ASSERT_EQ (m.sample, -1) << "channel " << m.channel << " sample " << m.sample
+                                     << ": reference " << m.expected << ", engine " << m.actual;
+        }
+    }
+}
+
 TEST (EngineMatchesReference, ProcessBlockFollowsTheSameSteps)
 {
     // The processor's own path: parameters through the tree, topology through setTopology,

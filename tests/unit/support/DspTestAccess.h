@@ -5,15 +5,16 @@
 // Reaches the engine's private state for tests.
 struct DspTestAccess
 {
-    static const std::vector<float>& buffer (const DelayLineState& s)   { return s.buffer; }
-    static const std::vector<float>& buffer (const DelayGroupState& s)  { return s.buffer; }
+    /** The delay memory as reads see it: positions that only count as zero since a clear are 0. */
+    static std::vector<float> buffer (const DelayLineState& s)          { return contents (s.buffer); }
+    static std::vector<float> buffer (const DelayGroupState& s)         { return contents (s.buffer); }
 
-    /** Writes into a buffer the way processing would, so the state knows it holds signal. */
-    static void mark (DelayLineState& s, size_t index, float value)     { s.buffer[index] = value; s.bufferHoldsSignal = true; }
-    static void mark (DelayGroupState& s, size_t index, float value)    { s.buffer[index] = value; s.bufferHoldsSignal = true; }
+    /** Writes into a memory as if processing had written every position, this one with the value. */
+    static void mark (DelayLineState& s, size_t index, float value)     { mark (s.buffer, index, value); }
+    static void mark (DelayGroupState& s, size_t index, float value)    { mark (s.buffer, index, value); }
 
-    static int writeIndex (const DelayLineState& s)                     { return s.writeIndex; }
-    static int writeIndex (const DelayGroupState& s)                    { return s.writeIndex; }
+    static int writeIndex (const DelayLineState& s)                     { return s.buffer.getWriteIndex(); }
+    static int writeIndex (const DelayGroupState& s)                    { return s.buffer.getWriteIndex(); }
     static float startPhase (const DelayLineState& s)                   { return s.startPhase; }
     static float startPhase (const DelayGroupState& s)                  { return s.startPhase; }
     static void setPhase (DelayLineState& s, float phase)               { s.phase = phase; }
@@ -35,6 +36,31 @@ struct DspTestAccess
     static double sampleRate (const DelayEngine& e)                     { return e.sampleRate; }
     static const quindra::Ramp& smoother (const DelayEngine& e, int n)  { return e.smoothers[(size_t) n]; }
     static bool lineOwnersKnown (const DelayEngine& e)                  { return e.lineOwnersKnown; }
+
+    static std::vector<float> contents (const quindra::DelayMemory& m)
+    {
+        std::vector<float> samples (m.samples.size());
+
+        for (int i = 0; i < m.length; ++i)
+        {
+            int age = m.writeIndex - i;
+
+            if (age <= 0)
+                age += m.length;
+
+            samples[(size_t) i] = (! m.whole && age > m.clean && age < m.length) ? 0.0f : m.samples[(size_t) i];
+        }
+
+        return samples;
+    }
+
+    static void mark (quindra::DelayMemory& m, size_t index, float value)
+    {
+        m.samples[index] = value;
+        m.touched = true;
+        m.whole = true;
+        m.clean = m.length;
+    }
 
     /** Steps a copy of the ramp until it rests. */
     static int stepsToRest (quindra::Ramp ramp)
