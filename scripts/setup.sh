@@ -12,7 +12,7 @@ BUILD_PACKAGES=(build-essential cmake pkg-config zlib1g-dev libpng-dev libjpeg-d
     libfontconfig-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev
     libasound2-dev libgtest-dev libbenchmark-dev dpkg-dev xz-utils fonts-inter
     debian-archive-keyring gpgv)
-TEST_PACKAGES=(xvfb openbox imagemagick ardour)
+TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick ardour)
 
 log() { echo "setup: $*" >&2; }
 
