@@ -181,8 +181,12 @@ void QuindraAudioProcessorEditor::updateLayout()
 
         if (secondaryGlobalExpanded)
         {
+            // The primaries give up 55 %: each secondary cell holds a caption column and a
+            // 58 px value box beside its track, so with less the tracks shrink to a
+            // switch-like 20 px at the smallest size. The primaries keep full-width tracks
+            // with their value boxes below.
             auto rest = primary;
-            primary = rest.removeFromLeft (rest.getWidth() * 55 / 100);
+            primary = rest.removeFromLeft (rest.getWidth() * 45 / 100);
             rest.removeFromLeft (12);
             secondary = rest;
         }
