@@ -1,6 +1,7 @@
 #include "support/PaintTestHelpers.h"
 
 #include "processor/PluginProcessor.h"
+#include "ui/editor/EditorLayoutGeometry.h"
 #include "ui/editor/LineMatrixPainters.h"
 #include "ui/editor/PluginEditor.h"
 #include "ui/style/Palette.h"
@@ -454,6 +455,18 @@ TEST (EditorPaint, HeaderLogoNameAndLinePanelTitle)
         for (int other = 0; other < line; ++other)
             EXPECT_FALSE (PaintTest::imagesEqual (titles[(size_t) line], titles[(size_t) other])) << line << " " << other;
     }
+
+    // 300 px high: the overview band ends at the bottom margin, the strip and the line
+    // panel have no height; neither draws an outline or a title bar across the margin.
+    editor.setSize (1120, 300);
+    const auto low = ownPaint();
+    const auto strip = computeEditorLayout (editor.getLocalBounds()).globalStrip;
+    ASSERT_EQ (strip.getHeight(), 0);
+    ASSERT_TRUE (computeEditorLayout (editor.getLocalBounds()).linePanel.isEmpty());
+
+    for (int x : { 20, 500, 1100 })
+        for (int y : { strip.getY(), strip.getY() + 1 })
+            EXPECT_TRUE (PaintTest::pixelNear (low, x, y, juce::Colour (0xff06080du), 1)) << x << ", " << y;
 
     // A header narrower than 24 px has no room for the logo or the name: only its background.
     editor.setSize (42, 720);
