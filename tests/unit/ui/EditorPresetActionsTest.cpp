@@ -29,9 +29,9 @@ protected:
     /** Picks a restore menu entry from the real menu, as a user with the keyboard would. */
     void chooseFromRestoreMenu (int enabledItemNumber)
     {
-        click (ActionAccess::restoreButton (*editorOwner));
-        ASSERT_TRUE (pumpUntil ([] { return menuWindows().size() == 1; }));
-        chooseWithKeys (*menuWindows().getFirst(), enabledItemNumber);
+        auto* menu = openMenu ([this] { click (ActionAccess::restoreButton (*editorOwner)); });
+        ASSERT_NE (menu, nullptr);
+        chooseWithKeys (*menu, enabledItemNumber);
         ASSERT_TRUE (pumpUntil ([this] { return ! ActionAccess::popupMenuOpen (*editorOwner); }));
         pumpFor (30);
     }
