@@ -168,8 +168,13 @@ TEST (EditorEndToEnd, SaveWithATypedNameThenRestoreTheSlotWithTheMouse)
 
         ASSERT_TRUE (dialog.isNotEmpty()) << "the save dialog did not open; window at " << origin.toString()
                                           << ", JUCE sees " << editor->getScreenPosition().toString();
-        ASSERT_TRUE (runTool ({ "xdotool", "windowactivate", "--sync", dialog }).has_value());
-        HostedPlugin::pumpMessages (200);
+        runTool ({ "xdotool", "windowactivate", dialog });
+        EXPECT_TRUE (HostedPlugin::waitFor ([&]
+        {
+            const auto focused = runTool ({ "xdotool", "getwindowfocus" }, 2000);
+            return focused.has_value() && focused->trim() == dialog;
+        }, 5000)) << "the save dialog never got the keyboard focus";
+        HostedPlugin::pumpMessages (100);
         ASSERT_TRUE (runTool ({ "xdotool", "type", "--delay", "30", "Tape Room" }).has_value());
         ASSERT_TRUE (runTool ({ "xdotool", "key", "Return" }).has_value());
 

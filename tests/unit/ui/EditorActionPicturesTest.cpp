@@ -107,13 +107,26 @@ TEST_F (EditorActionPictures, SaveDialogReplaceQuestionRestoreMenuAndDiagnostics
     }
 
     {
-        auto* menu = openMenu ([&] { click (ActionAccess::restoreButton (editor)); });
-        ASSERT_NE (menu, nullptr);
-        menu->keyPressed (juce::KeyPress (juce::KeyPress::downKey)); // the first entry highlighted, as under the pointer
-        pumpFor (50);
-        expectPicture (writePicture (snapshotWithWindowsOver (editor, { menu }), "restore-menu"));
-        menu->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
-        ASSERT_TRUE (pumpUntil ([&editor] { return ! ActionAccess::popupMenuOpen (editor); }));
+        // A menu that JUCE closes by itself while the picture waits (see openMenu) is opened again.
+        bool pictured = false;
+
+        for (int attempt = 0; attempt < 3 && ! pictured; ++attempt)
+        {
+            juce::Component::SafePointer<juce::Component> menu (openMenu ([&] { click (ActionAccess::restoreButton (editor)); }));
+            ASSERT_NE (menu, nullptr);
+            menu->keyPressed (juce::KeyPress (juce::KeyPress::downKey)); // the first entry highlighted, as under the pointer
+            pumpFor (50);
+
+            if (menu == nullptr)
+                continue;
+
+            expectPicture (writePicture (snapshotWithWindowsOver (editor, { menu.getComponent() }), "restore-menu"));
+            pictured = true;
+            menu->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+            ASSERT_TRUE (pumpUntil ([&editor] { return ! ActionAccess::popupMenuOpen (editor); }));
+        }
+
+        EXPECT_TRUE (pictured);
     }
 
     {

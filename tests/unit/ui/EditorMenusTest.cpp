@@ -24,6 +24,7 @@ protected:
         std::shared_ptr<std::vector<int>> results;
         const auto show = [this, &results]
         {
+            tokenBeforeShow = ActionAccess::popupMenuToken (*editorOwner);
             results = std::make_shared<std::vector<int>>();
             editorOwner->showEditorPopupMenu (twoItemMenu(), &ActionAccess::supportButton (*editorOwner),
                                               [r = results] (int result) { r->push_back (result); });
@@ -41,18 +42,19 @@ protected:
 
         return results;
     }
+
+    int tokenBeforeShow = 0; // the token just before the menu that stayed open was shown
 };
 
 TEST_F (EditorMenus, ChoiceReachesTheHandlerAndEndsWatching)
 {
     QUINDRA_REQUIRE_DISPLAY();
     auto& editor = openEditor();
-    const auto tokenBefore = ActionAccess::popupMenuToken (editor);
 
     auto results = showMenu();
     EXPECT_TRUE (ActionAccess::popupMenuOpen (editor));
     EXPECT_TRUE (ActionAccess::watching (editor));
-    EXPECT_EQ (ActionAccess::popupMenuToken (editor), tokenBefore + 1);
+    EXPECT_EQ (ActionAccess::popupMenuToken (editor), tokenBeforeShow + 1);
 
     chooseWithKeys (*menuWindows().getFirst(), 2);
     ASSERT_TRUE (pumpUntil ([&] { return ! results->empty(); }));
