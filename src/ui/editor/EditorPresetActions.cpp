@@ -76,7 +76,10 @@ void QuindraAudioProcessorEditor::showSavePresetDialog()
             nameField->setText (untitledName, false);
     };
 
+    // The name is what users come to type: the field is first in the focus order, so the
+    // dialog hands it the focus (its text selected) and typing replaces it; Return saves.
     dialog->addTextEditor ("name", getCurrentPresetNameOrUntitled(), "Name");
+    dialog->getTextEditor ("name")->setExplicitFocusOrder (1);
     dialog->addButton ("Save", saveDialogSave, juce::KeyPress (juce::KeyPress::returnKey));
     dialog->addButton ("Cancel", saveDialogCancel, juce::KeyPress (juce::KeyPress::escapeKey));
 
@@ -103,10 +106,6 @@ void QuindraAudioProcessorEditor::showSavePresetDialog()
                                    trimmedOrUntitled (nameField != nullptr ? nameField->getText() : juce::String()));
     }), true);
 
-    // The name is what users come to type: the field starts focused with its text selected,
-    // so typing replaces it and Return saves.
-    if (auto* nameField = dialog->getTextEditor ("name"); nameField != nullptr && dialog->isShowing())
-        nameField->grabKeyboardFocus();
 }
 
 juce::String QuindraAudioProcessorEditor::getCurrentPresetNameOrUntitled() const

@@ -297,7 +297,14 @@ protected:
             window->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
             window->setVisible (true);
             window->toFront (true);
-            EditorActionTest::pumpUntil ([this] { return window->isShowing() && window->getPeer()->isFocused(); }, 2000);
+            EditorActionTest::pumpUntil ([this] { return window->isShowing(); }, 2000);
+
+            if (! EditorActionTest::pumpUntil ([this] { return window->getPeer()->isFocused(); }, 1000))
+            {
+                window->getPeer()->grabFocus();
+                EXPECT_TRUE (EditorActionTest::pumpUntil ([this] { return window->getPeer()->isFocused(); }, 2000))
+                    << "the test window never got the keyboard focus";
+            }
         }
 
         return *editorOwner;
@@ -314,6 +321,43 @@ protected:
     {
         button.triggerClick();
         EditorActionTest::pumpFor (30);
+    }
+
+    /** JUCE closes a new menu of its own accord when, just then, none of its windows has the
+        focus; a closed menu hands the focus back a moment later, so the next one waits for it.
+    */
+    void waitUntilMenusAreGone()
+    {
+        EXPECT_TRUE (EditorActionTest::pumpUntil ([] { return EditorActionTest::menuWindows().isEmpty(); }));
+
+        if (window != nullptr && window->getPeer() != nullptr)
+            EditorActionTest::pumpUntil ([this] { return window->getPeer()->isFocused(); }, 1000);
+
+        EditorActionTest::pumpFor (50);
+    }
+
+    /** Opens a menu and returns its window once it stays open. Under Xvfb the focus sometimes
+        leaves the test window for a moment as a menu maps, and JUCE then closes the menu by
+        itself (result 0) before anything was chosen; such an attempt is repeated.
+    */
+    juce::Component* openMenu (const std::function<void()>& opener)
+    {
+        for (int attempt = 0; attempt < 5; ++attempt)
+        {
+            waitUntilMenusAreGone();
+            opener();
+
+            if (EditorActionTest::pumpUntil ([] { return EditorActionTest::menuWindows().size() == 1; }, 2000))
+            {
+                EditorActionTest::pumpFor (40); // past JUCE's 10 ms grace for a lost focus
+
+                if (EditorActionTest::menuWindows().size() == 1 && ActionAccess::popupMenuOpen (*editorOwner))
+                    return EditorActionTest::menuWindows().getFirst();
+            }
+        }
+
+        ADD_FAILURE() << "no menu stayed open";
+        return nullptr;
     }
 
     /** Answers the file dialog the editor launched (an empty File is a cancel). */

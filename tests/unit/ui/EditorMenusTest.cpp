@@ -19,26 +19,42 @@ class EditorMenus : public EditorActionFixture
 {
 protected:
     /** Shows a two-item menu at the Support button; its results land in the returned list. */
-    std::shared_ptr<std::vector<int>> showMenu()
+    std::shared_ptr<std::vector<int>> showMenu (bool overAnOpenMenu = false)
     {
-        auto results = std::make_shared<std::vector<int>>();
-        editorOwner->showEditorPopupMenu (twoItemMenu(), &ActionAccess::supportButton (*editorOwner),
-                                     [results] (int result) { results->push_back (result); });
-        EXPECT_TRUE (pumpUntil ([] { return ! menuWindows().isEmpty(); }));
+        std::shared_ptr<std::vector<int>> results;
+        const auto show = [this, &results]
+        {
+            tokenBeforeShow = ActionAccess::popupMenuToken (*editorOwner);
+            results = std::make_shared<std::vector<int>>();
+            editorOwner->showEditorPopupMenu (twoItemMenu(), &ActionAccess::supportButton (*editorOwner),
+                                              [r = results] (int result) { r->push_back (result); });
+        };
+
+        if (overAnOpenMenu)
+        {
+            show();
+            EXPECT_TRUE (pumpUntil ([] { return ! menuWindows().isEmpty(); }));
+        }
+        else
+        {
+            EXPECT_NE (openMenu (show), nullptr);
+        }
+
         return results;
     }
+
+    int tokenBeforeShow = 0; // the token just before the menu that stayed open was shown
 };
 
 TEST_F (EditorMenus, ChoiceReachesTheHandlerAndEndsWatching)
 {
     QUINDRA_REQUIRE_DISPLAY();
     auto& editor = openEditor();
-    const auto tokenBefore = ActionAccess::popupMenuToken (editor);
 
     auto results = showMenu();
     EXPECT_TRUE (ActionAccess::popupMenuOpen (editor));
     EXPECT_TRUE (ActionAccess::watching (editor));
-    EXPECT_EQ (ActionAccess::popupMenuToken (editor), tokenBefore + 1);
+    EXPECT_EQ (ActionAccess::popupMenuToken (editor), tokenBeforeShow + 1);
 
     chooseWithKeys (*menuWindows().getFirst(), 2);
     ASSERT_TRUE (pumpUntil ([&] { return ! results->empty(); }));
@@ -130,7 +146,7 @@ TEST_F (EditorMenus, OutdatedMenusStillReportButLeaveTheCurrentOneAlone)
     // A second menu takes the token; the first one's completion no longer ends the watch.
     {
         auto first = showMenu();
-        auto second = showMenu();
+        auto second = showMenu (true);
 
         if (menuWindows().size() == 2)
             menuWindows().getFirst()->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));

@@ -1,6 +1,7 @@
 #include "support/EditorActionTestSupport.h"
 
 #include "presets/UserPresetStore.h"
+#include "support/EditorClickTargets.h"
 
 using namespace EditorActionTest;
 
@@ -29,9 +30,9 @@ protected:
     /** Picks a restore menu entry from the real menu, as a user with the keyboard would. */
     void chooseFromRestoreMenu (int enabledItemNumber)
     {
-        click (ActionAccess::restoreButton (*editorOwner));
-        ASSERT_TRUE (pumpUntil ([] { return menuWindows().size() == 1; }));
-        chooseWithKeys (*menuWindows().getFirst(), enabledItemNumber);
+        auto* menu = openMenu ([this] { click (ActionAccess::restoreButton (*editorOwner)); });
+        ASSERT_NE (menu, nullptr);
+        chooseWithKeys (*menu, enabledItemNumber);
         ASSERT_TRUE (pumpUntil ([this] { return ! ActionAccess::popupMenuOpen (*editorOwner); }));
         pumpFor (30);
     }
@@ -493,4 +494,36 @@ TEST_F (EditorPresetActions, FolderIsCreatedAndHandedToTheFileBrowser)
 
     EXPECT_TRUE (presetFolder().isDirectory());
     EXPECT_EQ (revealedFolders, juce::Array<juce::File> ({ presetFolder() }));
+}
+
+//==============================================================================
+TEST_F (EditorPresetActions, EndToEndClickTargetsLieOnTheirControls)
+{
+    auto& editor = openEditor();
+    ASSERT_EQ (editor.getWidth(), EditorClickTargets::windowWidth);
+    ASSERT_EQ (editor.getHeight(), EditorClickTargets::windowHeight);
+
+    const auto contains = [] (juce::Component& c, EditorClickTargets::Point p)
+    {
+        return c.getBounds().reduced (3).contains (p.x, p.y);
+    };
+
+    EXPECT_TRUE (contains (ActionAccess::saveButton (editor), EditorClickTargets::saveButton))
+        << ActionAccess::saveButton (editor).getBounds().toString();
+    EXPECT_TRUE (contains (ActionAccess::restoreButton (editor), EditorClickTargets::restoreButton))
+        << ActionAccess::restoreButton (editor).getBounds().toString();
+
+    auto& overlay = ActionAccess::overlay (editor);
+    editor.confirmRestoreEntireBank();
+    ASSERT_TRUE (overlay.isVisible());
+    EXPECT_EQ (overlay.getBounds(), editor.getLocalBounds());
+
+    juce::TextButton* confirm = nullptr;
+
+    for (auto* child : overlay.getChildren())
+        if (auto* button = dynamic_cast<juce::TextButton*> (child); button != nullptr && button->getButtonText() == "Restore All")
+            confirm = button;
+
+    ASSERT_NE (confirm, nullptr);
+    EXPECT_TRUE (contains (*confirm, EditorClickTargets::confirmationConfirmButton)) << confirm->getBounds().toString();
 }

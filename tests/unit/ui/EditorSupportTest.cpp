@@ -126,9 +126,8 @@ TEST_F (EditorSupport, MenuChoicesRunTheirActionAndADismissedMenuDoesNothing)
         SCOPED_TRACE (c.what);
         openedLinks.clear();
 
-        click (ActionAccess::supportButton (editor));
-        ASSERT_TRUE (pumpUntil ([] { return menuWindows().size() == 1; }));
-        auto* menu = menuWindows().getFirst();
+        auto* menu = openMenu ([&] { click (ActionAccess::supportButton (editor)); });
+        ASSERT_NE (menu, nullptr);
 
         if (c.enabledItemToPick == 0)
             menu->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
