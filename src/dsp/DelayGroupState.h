@@ -32,7 +32,10 @@ public:
     /** Per-line arrays of a run: one pointer per line index, used for the members only. */
     using LineArrays = std::array<float*, numDelayLines>;
 
-    /** process() for every sample of a run. Synced phases hold null for a member that runs free. */
+    /** process() for every sample of a run. Synced phases hold null for a member that runs
+        free. Each member's output is added to its left and right arrays, in member order,
+        which may all be the same sum. The input must be finite, as for
+        DelayLineState::processRun. */
     void processRun (const quindra::SampleRun& run, const float* input, const std::array<const float*, numDelayLines>& syncedPhases,
                      const LineArrays& left, const LineArrays& right, const LineArrays& chained) noexcept;
 

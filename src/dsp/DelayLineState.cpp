@@ -145,8 +145,6 @@ void DelayLineState::processRun (const SampleRun& run, const float* input, const
     // Nothing moves: an unprepared line, or one switched off with its ramps at rest.
     if (! prepared || (! enabled && ! ramping))
     {
-        std::fill (left, left + n, 0.0f);
-        std::fill (right, right + n, 0.0f);
         std::fill (chained, chained + n, 0.0f);
         return;
     }
@@ -155,8 +153,8 @@ void DelayLineState::processRun (const SampleRun& run, const float* input, const
     {
         const auto out = process (input[i], syncedPhases != nullptr, syncedPhases != nullptr ? syncedPhases[i] : 0.0f,
                                   run.timeScale[i], run.feedbackScale[i], run.depthScale[i]);
-        left[i] = out.left;
-        right[i] = out.right;
+        left[i] += out.left;
+        right[i] += out.right;
         chained[i] = out.chained;
     }
 }
@@ -242,9 +240,9 @@ void DelayLineState::runSteady (const SampleRun& run, const float* input, const 
             const float fbRead = buf.read<checked> (wi, d, i);
             const float tapRead = tapAtFullDelay ? fbRead : buf.read<checked> (wi, std::max (d * tp, 1.0f), i);
 
-            const float in = finiteOrZero (input[i]);
+            const float in = input[i];   // finite: see processRun
             const float w = filters.apply (clampValue (-signalLimit, signalLimit, in + fb * fbRead));
-            buf.data[wi] = finiteOrZero (w);
+            buf.data[wi] = w;   // finite: see processRun
 
             if (++wi == buf.size)
                 wi = 0;
@@ -254,8 +252,8 @@ void DelayLineState::runSteady (const SampleRun& run, const float* input, const 
             if (reverse)
                 y = -y;
 
-            left[i] = y * gainL;
-            right[i] = y * gainR;
+            left[i] += y * gainL;
+            right[i] += y * gainR;
             chained[i] = clampValue (-signalLimit, signalLimit, in + chainGain * y);
         }
     };
