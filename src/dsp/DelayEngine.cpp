@@ -113,6 +113,7 @@ void DelayEngine::planRoutes (const TopologyArray& topology) noexcept
 {
     anySync = false;
     sumsInLineOrder = true;
+    chainedRead.fill (false);
 
     for (int j = 0; j < numDelayLines; ++j)
     {
@@ -136,6 +137,9 @@ void DelayEngine::planRoutes (const TopologyArray& topology) noexcept
         }
 
         route.input = (0 <= record.input && record.input < j) ? record.input : -1;
+
+        if (route.input >= 0 && route.role != LineRoute::Role::member)
+            chainedRead[(size_t) route.input] = true;
 
         const bool synced = isValidLineIndex (record.sync) && record.sync != j;
         route.sync = synced ? record.sync : -1;
@@ -333,7 +337,7 @@ void DelayEngine::processRun (float* const* outputs, const float* const* inputs,
             std::fill_n (right[j], numSamples, 0.0f);
         }
 
-        lines[j].processRun (run, lineIn, synced[j], left[j], right[j], chained[j]);
+        lines[j].processRun (run, lineIn, synced[j], left[j], right[j], chainedRead[j] ? chained[j] : nullptr);
     }
 
     if (! sumsInLineOrder)

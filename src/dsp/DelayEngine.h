@@ -69,6 +69,7 @@ private:
     std::array<bool, numDelayLines> syncFlags {};
     bool anySync = false;
     bool sumsInLineOrder = true;   // each line's output comes from one state, in line order
+    std::array<bool, numDelayLines> chainedRead {};   // a later line takes this line's chained value
 
     // Work space for one run of samples; sized here so the audio thread never allocates.
     static constexpr int runLength = quindra::SampleRun::maxLength;

@@ -304,8 +304,8 @@ void DelayGroupState::runSteady (const SampleRun& run, const float* input, const
     float feedbacks[SampleRun::maxLength];
     float memberDelays[numDelayLines][SampleRun::maxLength];
 
-    const float ph = SteadyRun::fillPhases<headSynced> (phase, increment, headPhases, phases, n);
-    SteadyRun::modulatedDelays<constantScales, ! constantScales> (controls, run, phases, shapes, lfoWave, sr, headDelays, feedbacks);
+    const float ph = SteadyRun::phasesAndDelays<constantScales, headSynced> (phase, increment, headPhases, controls, run,
+                                                                            lfoWave, sr, headDelays, feedbacks);
 
     for (int k = 0; k < numMembers; ++k)
     {
@@ -359,7 +359,7 @@ void DelayGroupState::runSteady (const SampleRun& run, const float* input, const
         {
             const float fb = constantScales ? fixed.feedback : feedbacks[i];
             const float in = input[i];   // finite: see processRun
-            const float fbRead = buf.read<checked> (wi, headDelays[i], i);
+            const float fbRead = buf.read<checked, ! headSynced> (wi, headDelays[i], i);
 
             for (int k = 0; k < numMembers; ++k)
             {

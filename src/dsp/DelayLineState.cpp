@@ -145,7 +145,9 @@ void DelayLineState::processRun (const SampleRun& run, const float* input, const
     // Nothing moves: an unprepared line, or one switched off with its ramps at rest.
     if (! prepared || (! enabled && ! ramping))
     {
-        std::fill (chained, chained + n, 0.0f);
+        if (chained != nullptr)
+            std::fill (chained, chained + n, 0.0f);
+
         return;
     }
 
@@ -155,7 +157,8 @@ void DelayLineState::processRun (const SampleRun& run, const float* input, const
                                   run.timeScale[i], run.feedbackScale[i], run.depthScale[i]);
         left[i] += out.left;
         right[i] += out.right;
-        chained[i] = out.chained;
+        if (chained != nullptr)
+            chained[i] = out.chained;
     }
 }
 
@@ -213,14 +216,11 @@ void DelayLineState::runSteady (const SampleRun& run, const float* input, const 
 
     // First the modulation, which does not depend on the signal: the phase, the LFO and the
     // delay of every sample of the run, the phase advanced as the signal pass would advance it.
-    // Kept as separate loops so the sine calls run back to back.
-    float phases[SampleRun::maxLength];
-    float shapes[SampleRun::maxLength];
     float delays[SampleRun::maxLength];
     float feedbacks[SampleRun::maxLength];
 
-    const float ph = SteadyRun::fillPhases<synced> (phase, increment, syncedPhases, phases, n);
-    SteadyRun::modulatedDelays<constantScales, ! constantScales> (controls, run, phases, shapes, lfoWave, sr, delays, feedbacks);
+    const float ph = SteadyRun::phasesAndDelays<constantScales, synced> (phase, increment, syncedPhases, controls, run,
+                                                                        lfoWave, sr, delays, feedbacks);
 
     // Then the signal. Shortly after a clear the reads may reach positions that only count
     // as zero, and go through the check; the tap reads no further than the feedback.
@@ -229,7 +229,7 @@ void DelayLineState::runSteady (const SampleRun& run, const float* input, const 
     const SteadyRun::Buffer buf (plain);
     int wi = plain.writeIndex;
 
-    const auto signal = [&] (auto maskedReads)
+    const auto signal = [&] (auto maskedReads, auto keepChained)
     {
         constexpr bool checked = decltype (maskedReads)::value;
 
@@ -237,8 +237,8 @@ void DelayLineState::runSteady (const SampleRun& run, const float* input, const 
         {
             const float d = delays[i];
             const float fb = constantScales ? fixed.feedback : feedbacks[i];
-            const float fbRead = buf.read<checked> (wi, d, i);
-            const float tapRead = tapAtFullDelay ? fbRead : buf.read<checked> (wi, std::max (d * tp, 1.0f), i);
+            const float fbRead = buf.read<checked, ! synced> (wi, d, i);
+            const float tapRead = tapAtFullDelay ? fbRead : buf.read<checked, ! synced> (wi, std::max (d * tp, 1.0f), i);
 
             const float in = input[i];   // finite: see processRun
             const float w = filters.apply (clampValue (-signalLimit, signalLimit, in + fb * fbRead));
@@ -254,14 +254,17 @@ void DelayLineState::runSteady (const SampleRun& run, const float* input, const 
 
             left[i] += y * gainL;
             right[i] += y * gainR;
-            chained[i] = clampValue (-signalLimit, signalLimit, in + chainGain * y);
+            if constexpr (decltype (keepChained)::value)
+                chained[i] = clampValue (-signalLimit, signalLimit, in + chainGain * y);
         }
     };
 
+    const bool chainedRead = chained != nullptr;
+
     if (masked)
-        signal (std::true_type {});
+        chainedRead ? signal (std::true_type {}, std::true_type {}) : signal (std::true_type {}, std::false_type {});
     else
-        signal (std::false_type {});
+        chainedRead ? signal (std::false_type {}, std::true_type {}) : signal (std::false_type {}, std::false_type {});
 
     buffer.endPlainRun (n, wi);
     phase = ph;

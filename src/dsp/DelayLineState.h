@@ -29,7 +29,8 @@ public:
 
     /** process() for every sample of a run: input and synced phases (null when free
         running) per sample in; per sample out, left and right are added to the sums given
-        (a silent line adds nothing: its zeros would not change them) and chained is set.
+        (a silent line adds nothing: its zeros would not change them) and chained is set,
+        unless it is null because no later line reads it.
 
         The input must be finite, which spares the check of every line on every sample: the
         engine mends the plug-in input once, and chained values are finite by construction.
