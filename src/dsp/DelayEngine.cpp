@@ -267,10 +267,16 @@ void DelayEngine::processRun (float* const* outputs, const float* const* inputs,
         else if (nIn == 1)
             dry = inputs[0][i];
 
-        // Mended once here for every line: a NaN or infinite host sample counts as silence.
         s.dry[(size_t) i] = dry;
-        s.wetIn[(size_t) i] = finiteOrZero ((outputSteady ? steadyInputGain : inputGain[i]) * dry);
     }
+
+    // Mended once here for every line: a NaN or infinite host sample counts as silence.
+    if (outputSteady)
+        for (int i = 0; i < numSamples; ++i)
+            s.wetIn[(size_t) i] = finiteOrZero (steadyInputGain * s.dry[(size_t) i]);
+    else
+        for (int i = 0; i < numSamples; ++i)
+            s.wetIn[(size_t) i] = finiteOrZero (inputGain[i] * s.dry[(size_t) i]);
 
     // With a consistent routing the lines add their outputs straight to one sum per side, in
     // line order, as the effect sum adds them. A line that plays nothing adds nothing: the sum
@@ -316,6 +322,8 @@ void DelayEngine::processRun (float* const* outputs, const float* const* inputs,
     }
 
     // Line by line in index order: a line hears only earlier lines' chained values.
+    bool anyWet = false;
+
     for (size_t j = 0; j < (size_t) numDelayLines; ++j)
     {
         const auto& route = routes[j];
@@ -327,9 +335,12 @@ void DelayEngine::processRun (float* const* outputs, const float* const* inputs,
 
         if (route.role == LineRoute::Role::head)
         {
+            anyWet = anyWet || groups[j].addsToSums();
             groups[j].processRun (run, lineIn, synced, left, right, chained);
             continue;
         }
+
+        anyWet = anyWet || lines[j].addsToSums();
 
         if (! sumsInLineOrder)
         {
@@ -358,9 +369,15 @@ void DelayEngine::processRun (float* const* outputs, const float* const* inputs,
         }
     }
 
-    const auto outputStage = [&] (auto steadyTag)
+    // No line played: both sums are +0 throughout, and with levels that are finite and not -0
+    // the whole effect path gives +0, which the direct signal is then added to.
+    const auto plain = [&] (SmootherIndex n) { return std::isfinite (steadyValues[(size_t) n]) && ! std::signbit (steadyValues[(size_t) n]); };
+    const bool dryOnly = ! anyWet && outputSteady && plain (widthSmoother) && plain (effectLevelSmoother) && plain (mixSmoother);
+
+    const auto outputStage = [&] (auto steadyTag, auto wetTag)
     {
         constexpr bool steady = decltype (steadyTag)::value;
+        constexpr bool wet = decltype (wetTag)::value;
         const auto value = [&] (SmootherIndex n, int i) { return steady ? steadyValues[(size_t) n] : s.globals[(size_t) n][(size_t) i]; };
 
         PanGains directGains;
@@ -371,15 +388,19 @@ void DelayEngine::processRun (float* const* outputs, const float* const* inputs,
         for (int i = 0; i < numSamples; ++i)
         {
             const auto k = (size_t) i;
-            const float sumL = s.sumL[k], sumR = s.sumR[k];
-            const float width = value (widthSmoother, i), effectLevel = value (effectLevelSmoother, i);
             const float mix = value (mixSmoother, i), outputGain = value (outputGainSmoother, i);
             const float directLevel = value (directLevelSmoother, i);
+            float wetL = 0.0f, wetR = 0.0f;
 
-            const float mid = (0.45f * sumL + 0.45f * sumR) * 0.5f;
-            const float side = (0.45f * sumL - 0.45f * sumR) * 0.5f * width;
-            const float wetL = (mid + side) * effectLevel;
-            const float wetR = (mid - side) * effectLevel;
+            if constexpr (wet)
+            {
+                const float sumL = s.sumL[k], sumR = s.sumR[k];
+                const float width = value (widthSmoother, i), effectLevel = value (effectLevelSmoother, i);
+                const float mid = (0.45f * sumL + 0.45f * sumR) * 0.5f;
+                const float side = (0.45f * sumL - 0.45f * sumR) * 0.5f * width;
+                wetL = (mid + side) * effectLevel * mix;
+                wetR = (mid - side) * effectLevel * mix;
+            }
 
             if (! steady)
                 directGains.update (value (directPanSmoother, i));
@@ -387,8 +408,8 @@ void DelayEngine::processRun (float* const* outputs, const float* const* inputs,
             const float directL = directGains.left * directLevel * s.dry[k];
             const float directR = directGains.right * directLevel * s.dry[k];
 
-            const float outL = softClip ((wetL * mix + directL) * outputGain);
-            const float outR = softClip ((wetR * mix + directR) * outputGain);
+            const float outL = softClip ((wetL + directL) * outputGain);
+            const float outR = softClip ((wetR + directR) * outputGain);
 
             if (nOut >= 2)
             {
@@ -402,10 +423,12 @@ void DelayEngine::processRun (float* const* outputs, const float* const* inputs,
         }
     };
 
-    if (outputSteady)
-        outputStage (std::true_type {});
+    if (dryOnly)
+        outputStage (std::true_type {}, std::false_type {});
+    else if (outputSteady)
+        outputStage (std::true_type {}, std::true_type {});
     else
-        outputStage (std::false_type {});
+        outputStage (std::false_type {}, std::true_type {});
 }
 
 void DelayEngine::process (juce::AudioBuffer<float>& buffer, int numInputChannels, int numOutputChannels,

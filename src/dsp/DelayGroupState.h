@@ -39,6 +39,9 @@ public:
     void processRun (const quindra::SampleRun& run, const float* input, const std::array<const float*, numDelayLines>& syncedPhases,
                      const LineArrays& left, const LineArrays& right, const LineArrays& chained) noexcept;
 
+    /** False when processRun would leave the sums alone. */
+    bool addsToSums() const noexcept { return canProcess(); }
+
     /** The phase before each of the next samples, as processRun will advance it. */
     void predictPhases (float* phases, int numSamples) const noexcept;
 

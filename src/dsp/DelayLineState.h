@@ -40,6 +40,9 @@ public:
     void processRun (const quindra::SampleRun& run, const float* input, const float* syncedPhases,
                      float* left, float* right, float* chained) noexcept;
 
+    /** False when processRun would leave the sums alone: not prepared, or off with its ramps at rest. */
+    bool addsToSums() const noexcept { return buffer.canRead() && (enabled || isRamping()); }
+
     /** The phase before each of the next samples, as processRun will advance it. */
     void predictPhases (float* phases, int numSamples) const noexcept;
 
