@@ -4,13 +4,14 @@
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
     FuzzSupport::useTemporaryHome();
-    FuzzSupport::juce();
+    FuzzSupport::startJuce();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    static QuindraAudioProcessor processor, other;
+    static auto& processor = FuzzSupport::makeProcessor();
+    static auto& other = FuzzSupport::makeProcessor();
 
     if (size > (size_t) std::numeric_limits<int>::max())
         return 0;

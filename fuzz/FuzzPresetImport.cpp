@@ -24,13 +24,13 @@ namespace
 
     std::map<juce::String, juce::MemoryBlock>& folderAtStart()
     {
-        static std::map<juce::String, juce::MemoryBlock> files;
+        static auto& files = *new std::map<juce::String, juce::MemoryBlock>();
         return files;
     }
 
     QuindraAudioProcessor& processor()
     {
-        static QuindraAudioProcessor p;
+        static auto& p = FuzzSupport::makeProcessor();
         return p;
     }
 }
@@ -38,7 +38,7 @@ namespace
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
     FuzzSupport::useTemporaryHome();
-    FuzzSupport::juce();
+    FuzzSupport::startJuce();
 
     // A user's folder with presets of their own.
     auto& p = processor();
@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    static QuindraAudioProcessor other;
-    static const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                 .getChildFile ("quindra-fuzz-import-" + juce::String (juce::Time::currentTimeMillis()) + ".quindrapreset");
+    static auto& other = FuzzSupport::makeProcessor();
+    static const auto& file = *new juce::File (juce::File::getSpecialLocation (juce::File::tempDirectory)
+                                 .getChildFile ("quindra-fuzz-import-" + juce::String (juce::Time::currentTimeMillis()) + ".quindrapreset"));
 
     auto& p = processor();
     file.replaceWithData (data, size);

@@ -5,7 +5,8 @@
 #include <cstdlib>
 
 // Writes seed corpora from states and preset files that this build really saves:
-// FuzzSeeds <folder> makes <folder>/host-state, <folder>/preset-import, <folder>/topology-text.
+// FuzzSeeds <folder> makes <folder>/host-state, <folder>/preset-import, <folder>/topology-text
+// and <folder>/xml-guard (the preset files' XML).
 namespace
 {
     void write (const juce::File& folder, const juce::String& name, const void* data, size_t size)
@@ -35,6 +36,7 @@ int main (int argc, char** argv)
     const auto hostState = root.getChildFile ("host-state");
     const auto presetImport = root.getChildFile ("preset-import");
     const auto topologyText = root.getChildFile ("topology-text");
+    const auto xmlGuard = root.getChildFile ("xml-guard");
 
     QuindraAudioProcessor processor;
 
@@ -47,6 +49,7 @@ int main (int argc, char** argv)
         auto tree = processor.buildStateTree (false);
         UserPresetStore::stampHeader (tree, processor.getCurrentPresetIndex(), name);
         writeText (presetImport, name + ".quindrapreset", tree.createXml()->toString());
+        writeText (xmlGuard, name + ".xml", tree.createXml()->toString());
     };
 
     save ("default");

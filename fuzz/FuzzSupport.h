@@ -26,10 +26,17 @@ namespace FuzzSupport
         }
     }
 
-    inline juce::ScopedJuceInitialiser_GUI& juce()
+    // JUCE and the targets' processors are set up once and never torn down: libFuzzer ends
+    // the run with exit(), and JUCE's shutdown does not survive static destruction order.
+    inline void startJuce()
     {
-        static juce::ScopedJuceInitialiser_GUI initialiser;
-        return initialiser;
+        static auto* initialiser = new juce::ScopedJuceInitialiser_GUI();
+        juce::ignoreUnused (initialiser);
+    }
+
+    inline QuindraAudioProcessor& makeProcessor()
+    {
+        return *new QuindraAudioProcessor();
     }
 
     inline juce::MemoryBlock stateOf (QuindraAudioProcessor& p)

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, AddressSanitizer and UndefinedBehaviorSanitizer over the
 # whole build, lld) and runs each one for a fixed time on seeds made from real saved states and
-# preset files. Usage: scripts/fuzz.sh [seconds per target]; default 20, about a minute in all.
+# preset files. Usage: scripts/fuzz.sh [seconds per target]; default 15, about a minute in all.
 # The corpora grow in the build folder, so a later, longer run goes on from there.
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 
-seconds=${1:-${QUINDRA_FUZZ_SECONDS:-20}}
+seconds=${1:-${QUINDRA_FUZZ_SECONDS:-15}}
 build_dir=${QUINDRA_FUZZ_BUILD_DIR:-build-fuzz}
+
+# A build folder made with another JUCE tree (the tree's name changes with the patch set)
+# cannot be reconfigured in place.
+if [ -f "$build_dir/CMakeCache.txt" ] && ! grep -qxF "QUINDRA_JUCE_DIR:PATH=$juce_dir" "$build_dir/CMakeCache.txt"; then
+    rm -rf "$build_dir"
+fi
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -fsanitize=fuzzer-no-link"
 
 # JUCE's singletons and the targets' static processors live until exit.
@@ -19,18 +25,19 @@ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DQUINDRA_JUCE_DIR="$juce_di
       -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
       -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" \
       -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" -DCMAKE_SHARED_LINKER_FLAGS="-fuse-ld=lld" -DCMAKE_MODULE_LINKER_FLAGS="-fuse-ld=lld"
-cmake --build "$build_dir" -j "$jobs" --target QuindraFuzzHostState QuindraFuzzPresetImport QuindraFuzzTopologyText QuindraFuzzSeeds
+cmake --build "$build_dir" -j "$jobs" --target QuindraFuzzHostState QuindraFuzzPresetImport QuindraFuzzTopologyText QuindraFuzzXmlGuard QuindraFuzzSeeds
 
 fuzz_dir="$build_dir/fuzz"
-rm -rf "$fuzz_dir/seeds"
+rm -rf "$fuzz_dir/seeds" "$fuzz_dir/artifacts"
 "$fuzz_dir/QuindraFuzzSeeds" "$fuzz_dir/seeds"
 
 status=0
-for target in host-state preset-import topology-text; do
+for target in host-state preset-import topology-text xml-guard; do
     case $target in
         host-state) exe=QuindraFuzzHostState ;;
         preset-import) exe=QuindraFuzzPresetImport ;;
         topology-text) exe=QuindraFuzzTopologyText ;;
+        xml-guard) exe=QuindraFuzzXmlGuard ;;
     esac
     corpus="$fuzz_dir/corpus/$target"
     artifacts="$fuzz_dir/artifacts/$target/"

@@ -16,7 +16,7 @@ BUILD_PACKAGES=(build-essential cmake pkg-config zlib1g-dev libpng-dev libjpeg-d
     libfontconfig-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev
     libasound2-dev libgtest-dev libbenchmark-dev dpkg-dev xz-utils fonts-inter
     debian-archive-keyring gpgv)
-TEST_PACKAGES=(xvfb openbox imagemagick ardour locales clang-14 lld-14 libclang-rt-14-dev)
+TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick ardour locales clang-14 lld-14 libclang-rt-14-dev)
 
 log() { echo "setup: $*" >&2; }
 die() { log "$*"; exit 1; }

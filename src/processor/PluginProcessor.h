@@ -138,7 +138,9 @@ private:
     void applyLegacyKeys (juce::ValueTree& working, const juce::ValueTree& current, bool fromHost, bool legacy, bool legacyOn);
     void makeEntriesCanonical (juce::ValueTree& working);
     void addMissingEntries (juce::ValueTree& working, const juce::ValueTree& current);
+    void applyTopology (const juce::ValueTree& working, int index);
     void syncNormalisedValues();
+    void applyBaseline (const juce::ValueTree& tree, bool fromHost);
     void cancelProgramRequests();
 
     static bool hasCompleteTopologyTree (const juce::ValueTree& topology);

@@ -8,6 +8,7 @@
 #include "presets/FactoryTopology.h"
 #include "state/PresetFileKeys.h"
 
+#include <map>
 #include <set>
 
 namespace
@@ -46,7 +47,6 @@ namespace
             if (tree.getChild (i).hasType (type))
                 tree.removeChild (i, nullptr);
     }
-
 }
 
 //==============================================================================
@@ -160,17 +160,26 @@ bool QuindraAudioProcessor::applyStateTree (const juce::ValueTree& tree, bool fr
         setDirectMidiParameter (directWasOn, false);
     }
 
+    applyTopology (working, index);
+    syncNormalisedValues();
+    applyBaseline (tree, fromHost);
+    return true;
+}
+
+void QuindraAudioProcessor::applyTopology (const juce::ValueTree& working, int index)
+{
+    // Without a routing of its own, the tree plays its slot's factory routing.
     const auto topology = working.getChildWithName (PresetFileKeys::topology);
     setTopology (topology.isValid() ? TopologyTree::read (topology) : getFactoryTopology (index));
+}
 
-    syncNormalisedValues();
-
+void QuindraAudioProcessor::applyBaseline (const juce::ValueTree& tree, bool fromHost)
+{
+    // A host project keeps the baseline it was saved with, so an edited preset reopens as edited.
     if (fromHost && tree.hasProperty (presetBaselineSignatureKey))
         presetBaselineSignature = (uint64_t) StateNumbers::toInt64 (tree[presetBaselineSignatureKey], 0);
     else
         captureBaseline();
-
-    return true;
 }
 
 int QuindraAudioProcessor::readInt (const juce::ValueTree& tree, const juce::Identifier& key, int fallback)
@@ -257,11 +266,16 @@ void QuindraAudioProcessor::addMissingEntries (juce::ValueTree& working, const j
     // JUCE's replaceState resets a parameter that has no entry to its default (and leaves its
     // fresh entry without a value until it next changes). Give every such parameter an entry
     // holding its current value, so it keeps that value as a state without it intends.
+    std::set<juce::String> present;
+
+    for (const auto& child : working)
+        present.insert (child.getProperty (idKey).toString());
+
     for (const auto& entry : current)
     {
         const auto id = entry.getProperty (idKey).toString();
 
-        if (apvts.getParameter (id) != nullptr && ! hasChildEntry (working, id))
+        if (apvts.getParameter (id) != nullptr && present.count (id) == 0)
             working.appendChild (entry.createCopy(), nullptr);
     }
 }
@@ -272,6 +286,11 @@ void QuindraAudioProcessor::syncNormalisedValues()
     // 0.72 (plain "on") would keep 0.72 through a restore of "on". Every parameter's normalised
     // value becomes exactly that of the plain value in effect, the host is told of each one
     // corrected, and the parameter tree's entry holds that plain value.
+    std::map<juce::String, juce::ValueTree> entries;
+
+    for (const auto& child : apvts.state)
+        entries.emplace (child.getProperty (idKey).toString(), child);
+
     for (auto* p : getParameters())
     {
         auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (p);
@@ -290,9 +309,14 @@ void QuindraAudioProcessor::syncNormalisedValues()
         if (! juce::exactlyEqual (parameter->getValue(), normalised))
             parameter->setValueNotifyingHost (normalised);
 
-        auto entry = apvts.state.getChildWithProperty (idKey, parameter->paramID);
+        const auto found = entries.find (parameter->paramID);
 
-        if (entry.isValid() && ! (entry[valueKey].isDouble() && juce::exactlyEqual ((float) (double) entry[valueKey], plain)))
+        if (found == entries.end())
+            continue;
+
+        auto entry = found->second;
+
+        if (! (entry[valueKey].isDouble() && juce::exactlyEqual ((float) (double) entry[valueKey], plain)))
             entry.setProperty (valueKey, (double) plain, nullptr);
     }
 }

@@ -48,8 +48,63 @@ namespace
             HostedPlugin::pumpMessages (20);
         }
 
+        juce::String windowId() const
+        {
+            auto* peer = editor != nullptr ? editor->getPeer() : nullptr;
+            return peer != nullptr ? "0x" + juce::String::toHexString ((juce::pointer_sized_int) peer->getNativeHandle()) : juce::String();
+        }
+
         std::unique_ptr<juce::AudioProcessorEditor> editor;
     };
+
+    bool runTool (const juce::StringArray& command)
+    {
+        juce::ChildProcess process;
+
+        if (! process.start (command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
+            return false;
+
+        return process.waitForProcessToFinish (10000) && process.getExitCode() == 0;
+    }
+
+    // What the window shows on the screen, the plug-in's embedded view included.
+    juce::Image screenshot (const OpenWindow& window)
+    {
+        HostedPlugin::pumpMessages (300);
+        const auto file = juce::File::createTempFile (".png");
+
+        if (! runTool ({ "import", "-window", window.windowId(), "png:" + file.getFullPathName() }))
+            return {};
+
+        auto image = juce::ImageFileFormat::loadFrom (file);
+        file.deleteFile();
+        return image;
+    }
+
+    // A real pointer click through the X server, in the window's own coordinates; the pointer
+    // then leaves the window so nothing stays highlighted and no tooltip opens.
+    void clickAt (const OpenWindow& window, juce::Point<int> position)
+    {
+        EXPECT_TRUE (runTool ({ "xdotool", "mousemove", "--window", window.windowId(),
+                                juce::String (position.x), juce::String (position.y), "click", "1" }));
+        HostedPlugin::pumpMessages (200);
+        EXPECT_TRUE (runTool ({ "xdotool", "mousemove", "1900", "1060" }));
+        HostedPlugin::pumpMessages (100);
+    }
+
+    int countDifferentPixels (const juce::Image& a, const juce::Image& b)
+    {
+        if (a.getBounds() != b.getBounds())
+            return a.getWidth() * a.getHeight() + 1;
+
+        int count = 0;
+
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                count += a.getPixelAt (x, y) != b.getPixelAt (x, y) ? 1 : 0;
+
+        return count;
+    }
 }
 
 TEST (EditorHost, OpensAtTheOpeningSizeAndKeepsToItsLimits)
@@ -123,4 +178,41 @@ TEST (EditorHost, OpeningAndClosingTwentyTimesLeavesTheStateAsItWas)
     EXPECT_EQ (instance->getCurrentProgram(), 17);
 
     instance->releaseResources();
+}
+
+TEST (EditorHost, ReopensOnLineOneWithBothSectionsCollapsed)
+{
+    if (! hasDisplay())
+        GTEST_SKIP() << "no display";
+
+    auto instance = HostedPlugin::load();
+    ASSERT_NE (instance, nullptr);
+    const auto stateBefore = stateOf (*instance);
+
+    juce::Image fresh;
+
+    {
+        OpenWindow window (*instance);
+        ASSERT_NE (window.editor, nullptr);
+        window.editor->setTopLeftPosition (40, 40);
+        fresh = screenshot (window);
+        ASSERT_TRUE (fresh.isValid()) << "no screenshot";
+        ASSERT_EQ (fresh.getWidth(), 1120);
+
+        // At 1120 x 720: the matrix row of line 3, the More button and the Direct MIDI PC button.
+        clickAt (window, { 560, 185 });
+        clickAt (window, { 1061, 385 });
+        clickAt (window, { 1047, 26 });
+
+        const auto changed = screenshot (window);
+        EXPECT_GT (countDifferentPixels (fresh, changed), 1000) << "the clicks did not reach the window";
+    }
+
+    OpenWindow reopened (*instance);
+    ASSERT_NE (reopened.editor, nullptr);
+    reopened.editor->setTopLeftPosition (40, 40);
+    const auto again = screenshot (reopened);
+
+    EXPECT_EQ (countDifferentPixels (fresh, again), 0) << "the reopened window differs from a fresh one";
+    EXPECT_EQ (stateOf (*instance), stateBefore);
 }

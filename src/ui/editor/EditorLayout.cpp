@@ -23,9 +23,6 @@ namespace
     {
         return label.getAttachedComponent() == &component;
     }
-
-    // Rectangle::removeFromTop and friends already limit the amount to what is left.
-    juce::Rectangle<int> takeRight (juce::Rectangle<int>& area, int amount) { return area.removeFromRight (amount); }
 }
 
 void QuindraAudioProcessorEditor::resized()
@@ -120,20 +117,21 @@ void QuindraAudioProcessorEditor::updateLayout()
                                           juce::jmax (header.getHeight() - 6, 0));
         const auto rowHeight = juce::jlimit (24, 30, (inner.getHeight() - 6) / 2);
 
+        // Rectangle's removeFrom... calls take at most what is left, as the bands need.
         auto controls = inner.withLeft (inner.getRight() - juce::jmin (inner.getWidth(), 760));
         auto row1 = controls.removeFromTop (rowHeight);
         controls.removeFromTop (6);
         auto row2 = controls.removeFromTop (rowHeight);
 
-        directMidiSectionButton.setBounds (takeRight (row1, 124));
+        directMidiSectionButton.setBounds (row1.removeFromRight (124));
         row1.removeFromRight (8);
-        auto block = takeRight (row1, 500);
+        auto block = row1.removeFromRight (500);
 
         if (directMidiSectionExpanded)
         {
-            midiChannelCombo.setBounds (takeRight (block, 132));
+            midiChannelCombo.setBounds (block.removeFromRight (132));
             block.removeFromRight (8);
-            directMidiToggle.setBounds (takeRight (block, 158));
+            directMidiToggle.setBounds (block.removeFromRight (158));
         }
         else
         {
@@ -142,13 +140,13 @@ void QuindraAudioProcessorEditor::updateLayout()
         }
 
         row2 = row2.withLeft (row2.getRight() - juce::jmin (row2.getWidth(), 720));
-        folderButton.setBounds (takeRight (row2, 64));
+        folderButton.setBounds (row2.removeFromRight (64));
         row2.removeFromRight (8);
-        restoreButton.setBounds (takeRight (row2, 72));
+        restoreButton.setBounds (row2.removeFromRight (72));
         row2.removeFromRight (8);
-        loadButton.setBounds (takeRight (row2, 58));
+        loadButton.setBounds (row2.removeFromRight (58));
         row2.removeFromRight (8);
-        saveButton.setBounds (takeRight (row2, EditorHeaderLayout::saveButtonWidth));
+        saveButton.setBounds (row2.removeFromRight (EditorHeaderLayout::saveButtonWidth));
         row2.removeFromRight (8);
         row2.removeFromLeft (EditorHeaderLayout::presetCaptionGutter);
         presetCombo.setBounds (row2);
@@ -181,8 +179,12 @@ void QuindraAudioProcessorEditor::updateLayout()
 
         if (secondaryGlobalExpanded)
         {
+            // The primaries give up 55 %: each secondary cell holds a caption column and a
+            // 58 px value box beside its track, so with less the tracks shrink to a
+            // switch-like 20 px at the smallest size. The primaries keep full-width tracks
+            // with their value boxes below.
             auto rest = primary;
-            primary = rest.removeFromLeft (rest.getWidth() * 55 / 100);
+            primary = rest.removeFromLeft (rest.getWidth() * 45 / 100);
             rest.removeFromLeft (12);
             secondary = rest;
         }
@@ -250,10 +252,10 @@ void QuindraAudioProcessorEditor::updateLayout()
     for (auto& row : globalRows)
         placeAttachedLabel (row);
 
-    //============================================================================== line tabs over the matrix rows
+    //============================================================================== line tabs, exactly over the painted rows
     {
         const auto& matrix = layout.matrixArea;
-        const auto headerHeight = matrix.getHeight() >= 285 ? 42 : 32;
+        const auto headerHeight = getLineMatrixHeaderHeight (matrix.getHeight());
         const auto body = juce::jmax (matrix.getHeight() - headerHeight, 0);
         const auto rowHeight = body / numDelayLines;
 

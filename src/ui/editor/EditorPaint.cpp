@@ -105,20 +105,27 @@ void QuindraAudioProcessorEditor::paint (juce::Graphics& g)
     if (! layout.globalStrip.isEmpty())
         fillAndOutlinePanel (g, layout.globalStrip, stripBackground);
 
-    const auto& panel = layout.linePanel;
-    fillAndOutlinePanel (g, panel, linePanelBackground);
+    // Like the strip, a panel squeezed to nothing draws nothing: no outline across the
+    // margin and no title bar hanging below the window's content.
+    if (const auto& panel = layout.linePanel; ! panel.isEmpty())
+    {
+        fillAndOutlinePanel (g, panel, linePanelBackground);
 
-    g.setGradientFill (juce::ColourGradient (Palette::selectionPurple, (float) panel.getX(), 0.0f,
-                                             linePanelTitleEnd, (float) panel.getRight(), 0.0f, false));
-    g.fillRect (panel.getX(), panel.getY(), panel.getWidth(), 38);
+        juce::Graphics::ScopedSaveState insideThePanel (g);
+        g.reduceClipRegion (panel);
 
-    g.setColour (Palette::accentPurple);
-    g.fillRect (panel.getX(), panel.getY() + 2, 6, 34);
+        g.setGradientFill (juce::ColourGradient (Palette::selectionPurple, (float) panel.getX(), 0.0f,
+                                                 linePanelTitleEnd, (float) panel.getRight(), 0.0f, false));
+        g.fillRect (panel.getX(), panel.getY(), panel.getWidth(), 38);
 
-    g.setColour (Palette::primaryText);
-    g.setFont (juce::Font (UiTypography::uiFont (true, 14.0f)));
-    g.drawText ("LINE " + juce::String (selectedLine + 1), panel.getX() + 18, panel.getY(), juce::jmax (panel.getWidth() - 18, 0), 38,
-                juce::Justification::centredLeft);
+        g.setColour (Palette::accentPurple);
+        g.fillRect (panel.getX(), panel.getY() + 2, 6, 34);
+
+        g.setColour (Palette::primaryText);
+        g.setFont (juce::Font (UiTypography::uiFont (true, 14.0f)));
+        g.drawText ("LINE " + juce::String (selectedLine + 1), panel.getX() + 18, panel.getY(),
+                    juce::jmax (panel.getWidth() - 18, 0), 38, juce::Justification::centredLeft);
+    }
 
     g.setColour (footerBackground);
     g.fillRect (layout.footer);

@@ -1,5 +1,6 @@
 #include "ui/editor/PluginEditor.h"
 
+#include "ui/editor/EditorControlStyle.h"
 #include "ui/editor/EditorTexts.h"
 #include "ui/style/Palette.h"
 #include "ui/style/UiTypography.h"
@@ -114,12 +115,7 @@ void QuindraAudioProcessorEditor::configureSliderRow (SliderRow& row, const juce
     slider.setSliderStyle (juce::Slider::LinearHorizontal);
     slider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, 82, 20);
     slider.setLookAndFeel (railLookAndFeel.get());
-    slider.setColour (juce::Slider::rotarySliderFillColourId, Palette::accentPurple);
-    slider.setColour (juce::Slider::rotarySliderOutlineColourId, Palette::outline);
-    slider.setColour (juce::Slider::thumbColourId, Palette::primaryText);
-    slider.setColour (juce::Slider::textBoxTextColourId, Palette::primaryText);
-    slider.setColour (juce::Slider::textBoxBackgroundColourId, Palette::insetBackground.withAlpha ((juce::uint8) 0xD1));
-    slider.setColour (juce::Slider::textBoxOutlineColourId, Palette::outline.withAlpha ((juce::uint8) 0xD1));
+    applyRailSliderColours (slider);
     addAndMakeVisible (slider);
 
     auto& label = row.label;

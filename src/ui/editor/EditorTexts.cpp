@@ -4,9 +4,29 @@
 #include "dsp/ParameterTable.h"
 #include "ui/editor/PluginEditor.h"
 
-const std::array<juce::String, QuindraAudioProcessorEditor::numLineRows> QuindraAudioProcessorEditor::lineColumnLabels {
-    "Time", "Level", "Pan", "Feedback", "Mod Rate", "Mod Depth", "Low Cut", "High Cut", "Tap"
-};
+namespace
+{
+    // The parameter kind each line row edits, in row order; Phase, Wave and Enabled have
+    // controls of their own.
+    constexpr int lineRowKinds[QuindraAudioProcessorEditor::numLineRows] {
+        ParameterIds::timeKind, ParameterIds::levelKind, ParameterIds::panKind,
+        ParameterIds::feedbackKind, ParameterIds::modRateKind, ParameterIds::modDepthKind,
+        ParameterIds::lowCutKind, ParameterIds::highCutKind, ParameterIds::tapKind
+    };
+
+    std::array<juce::String, QuindraAudioProcessorEditor::numLineRows> makeLineColumnLabels()
+    {
+        std::array<juce::String, QuindraAudioProcessorEditor::numLineRows> labels;
+
+        for (size_t row = 0; row < labels.size(); ++row)
+            labels[row] = quindra::lineParameters[lineRowKinds[row]].caption;
+
+        return labels;
+    }
+}
+
+const std::array<juce::String, QuindraAudioProcessorEditor::numLineRows> QuindraAudioProcessorEditor::lineColumnLabels
+    = makeLineColumnLabels();
 
 const juce::String QuindraAudioProcessorEditor::directMidiTooltip {
     "[warning] Controls MIDI Program Change messages sent directly to Quindra. "
@@ -15,23 +35,7 @@ const juce::String QuindraAudioProcessorEditor::directMidiTooltip {
 
 namespace EditorRows
 {
-    namespace
-    {
-        // Captions in the order of quindra::globalParameters, which is the row order.
-        const char* const globalCaptions[ParameterIds::numGlobalFloats] {
-            "Input", "Mix", "Output", "Time Scale", "Feedback Scale", "Mod Scale",
-            "Width", "Effect", "Direct", "Direct Pan"
-        };
-
-        // The parameter kind each line row edits; Phase, Wave and Enabled have controls of their own.
-        constexpr int lineRowKinds[QuindraAudioProcessorEditor::numLineRows] {
-            ParameterIds::timeKind, ParameterIds::levelKind, ParameterIds::panKind, ParameterIds::feedbackKind,
-            ParameterIds::modRateKind, ParameterIds::modDepthKind, ParameterIds::lowCutKind,
-            ParameterIds::highCutKind, ParameterIds::tapKind
-        };
-    }
-
-    static_assert (QuindraAudioProcessorEditor::numGlobalRows == ParameterIds::numGlobalFloats,
+    static_assert (QuindraAudioProcessorEditor::numGlobalRows == quindra::numGlobalFloats,
                    "one global row per float global");
 
     bool isSecondaryGlobalRow (int row)
@@ -45,9 +49,9 @@ namespace EditorRows
 
     Binding globalRow (int row)
     {
-        jassert (row >= 0 && row < ParameterIds::numGlobalFloats);
-        row = juce::jlimit (0, ParameterIds::numGlobalFloats - 1, row);
-        return { globalCaptions[row], quindra::globalParameters[row].id };
+        jassert (row >= 0 && row < quindra::numGlobalFloats);
+        row = juce::jlimit (0, quindra::numGlobalFloats - 1, row);
+        return { quindra::globalParameters[row].caption, quindra::globalParameters[row].id };
     }
 
     Binding lineRow (int line, int row)

@@ -36,9 +36,6 @@ namespace
     }
 
     constexpr int wideMatrixWidth = 850;
-    constexpr int tallMatrixHeight = 285;
-
-    int headerHeightFor (int height) { return juce::jmax (0, juce::jmin (height, height < tallMatrixHeight ? 32 : 42)); }
 
     juce::Rectangle<int> textCell (juce::Rectangle<int> column)
     {
@@ -107,6 +104,11 @@ namespace
     }
 }
 
+int getLineMatrixHeaderHeight (int areaHeight)
+{
+    return juce::jmax (0, juce::jmin (areaHeight, areaHeight < 285 ? 32 : 42));
+}
+
 std::array<juce::Rectangle<int>, numMatrixColumns> splitMatrixColumns (juce::Rectangle<int> strip)
 {
     const auto x = strip.getX(), w = strip.getWidth();
@@ -159,7 +161,7 @@ void paintLineMatrix (juce::Graphics& g, juce::Rectangle<int> area, const LineMa
     g.setColour (Palette::outline.withAlpha ((juce::uint8) 0xB8));
     g.drawRect (area.toFloat(), 1.0f);
 
-    const auto headerHeight = headerHeightFor (h);
+    const auto headerHeight = getLineMatrixHeaderHeight (h);
     const auto wide = w >= wideMatrixWidth;
     const auto headerColumns = splitMatrixColumns ({ x + 8, y, juce::jmax (w - 16, 0), headerHeight });
 

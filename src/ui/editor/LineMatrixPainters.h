@@ -30,6 +30,10 @@ constexpr int numMatrixColumns = 10;
     strip, at fixed fractions of its width, each as high as the strip. */
 std::array<juce::Rectangle<int>, numMatrixColumns> splitMatrixColumns (juce::Rectangle<int> strip);
 
+/** The matrix's caption row: 42 px from an area height of 285, else 32, never more than
+    the area. The eight rows share the rest, the last one taking what the division leaves. */
+int getLineMatrixHeaderHeight (int areaHeight);
+
 /** Ten 6 px segments centred vertically in the area, round (value x 10) of them lit. */
 void paintSegmentBar (juce::Graphics& g, juce::Rectangle<int> area, float value);
 

@@ -2,8 +2,8 @@
 
 #include <QuindraBinaryData.h>
 
+#include "ui/editor/EditorControlStyle.h"
 #include "ui/editor/EditorTexts.h"
-#include "ui/style/ControlLookAndFeel.h"
 #include "ui/style/Palette.h"
 #include "ui/style/PresetPopupLookAndFeel.h"
 #include "ui/style/StyleAppliers.h"
@@ -16,16 +16,6 @@ namespace
     constexpr int openingWidth = 1120, openingHeight = 720;
     constexpr int minimumWidth = 1040, minimumHeight = 680;
     constexpr int maximumWidth = 1760, maximumHeight = 800;
-
-    void styleSliderColours (juce::Slider& slider, juce::uint8 textBoxAlpha)
-    {
-        slider.setColour (juce::Slider::rotarySliderFillColourId, Palette::accentPurple);
-        slider.setColour (juce::Slider::rotarySliderOutlineColourId, Palette::outline);
-        slider.setColour (juce::Slider::thumbColourId, Palette::primaryText);
-        slider.setColour (juce::Slider::textBoxTextColourId, Palette::primaryText);
-        slider.setColour (juce::Slider::textBoxBackgroundColourId, Palette::insetBackground.withAlpha (textBoxAlpha));
-        slider.setColour (juce::Slider::textBoxOutlineColourId, Palette::outline.withAlpha (textBoxAlpha));
-    }
 }
 
 //==============================================================================
@@ -198,12 +188,10 @@ QuindraAudioProcessorEditor::QuindraAudioProcessorEditor (QuindraAudioProcessor&
     applyRoutingCaptionStyle (syncLabel, "SYNC");
     applyRoutingCaptionStyle (syncPhaseLabel, "PHASE");
 
+    // The control style's colours, then the pop-up look-and-feel, which also draws their lists.
     for (auto* combo : { &connectCombo, &groupCombo, &syncCombo })
     {
-        combo->setColour (juce::ComboBox::backgroundColourId, Palette::controlBackground);
-        combo->setColour (juce::ComboBox::outlineColourId, Palette::outline.withAlpha ((juce::uint8) 0x9E));
-        combo->setColour (juce::ComboBox::textColourId, Palette::primaryText);
-        combo->setLookAndFeel (&getControlLookAndFeel());
+        applyControlComboStyle (*combo);
         combo->setLookAndFeel (&getPresetPopupLookAndFeel());
     }
 
@@ -223,7 +211,7 @@ QuindraAudioProcessorEditor::QuindraAudioProcessorEditor (QuindraAudioProcessor&
     syncPhaseSlider.setSliderStyle (juce::Slider::LinearHorizontal);
     syncPhaseSlider.setTextBoxStyle (juce::Slider::TextBoxRight, false, 50, 24);
     syncPhaseSlider.setLookAndFeel (railLookAndFeel.get());
-    styleSliderColours (syncPhaseSlider, (juce::uint8) juce::roundToInt (0.82f * 255.0f));
+    applyRailSliderColours (syncPhaseSlider);
     syncPhaseSlider.setTooltip ("Sync phase offset from 0.00 to 10.00.");
     syncPhaseSlider.onValueChange = [this] { handleSyncPhaseSliderChange(); };
 

@@ -2,6 +2,7 @@
 
 #include "support/ProcessorTestAccess.h"
 #include "support/ProcessorTestUtils.h"
+#include "support/Watchdog.h"
 #include "presets/FactoryPresets.h"
 #include "presets/FactoryTopology.h"
 #include "state/PresetFileKeys.h"
@@ -347,7 +348,9 @@ TEST_F (PresetFolderFixture, HostileImportsAreReadLikeHostStatesAndTouchNoUserFi
     {
         SCOPED_TRACE (c.text.substring (0, 120).toStdString());
         ASSERT_TRUE (file.replaceWithText (c.text));
-        EXPECT_EQ (processor->loadPresetFile (file, error), c.imports) << error;
+        bool imported = false;
+        finishesWithin (std::chrono::seconds (20), [&] { imported = processor->loadPresetFile (file, error); }, "loadPresetFile");
+        EXPECT_EQ (imported, c.imports) << error;
 
         for (const auto& record : processor->getTopology())
             EXPECT_TRUE (std::isfinite (record.syncPhase));

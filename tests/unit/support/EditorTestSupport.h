@@ -95,7 +95,7 @@ protected:
 
     void TearDown() override
     {
-        editor.reset();
+        openedEditor.reset();
         processor.reset();
 
         if (savedHome.has_value())
@@ -108,9 +108,12 @@ protected:
 
     QuindraAudioProcessorEditor& openEditor()
     {
-        editor = std::make_unique<QuindraAudioProcessorEditor> (*processor);
-        return *editor;
+        openedEditor = std::make_unique<QuindraAudioProcessorEditor> (*processor);
+        return *openedEditor;
     }
+
+    /** What the host does when the window closes. */
+    void closeEditor() { openedEditor.reset(); }
 
     /** What a host does when it automates a parameter: a normalised value, the host notified. */
     void automate (const juce::String& id, float plainValue)
@@ -133,7 +136,7 @@ protected:
     juce::File home;
     std::optional<std::string> savedHome;
     std::unique_ptr<QuindraAudioProcessor> processor;
-    std::unique_ptr<QuindraAudioProcessorEditor> editor;
+    std::unique_ptr<QuindraAudioProcessorEditor> openedEditor;
 };
 
 /** The items of a combo box as "id:text" entries, in list order. */

@@ -172,14 +172,14 @@ TEST_F (EditorLayoutFixture, SecondaryRowsExpandedAndCollapsed)
 
     editor.setSecondaryGlobalControlsExpanded (true);
 
-    // The primary sliders keep 55 % of the 994 px: columns of 136.
-    EXPECT_EQ (bounds (Access::globalRow (editor, mixRow).slider), R (37, 364, 120, 43));
-    EXPECT_EQ (bounds (Access::globalRow (editor, effectRow).slider), R (445, 364, 120, 43));
+    // The primary sliders keep 45 % of the 994 px: columns of 111, value boxes still fit.
+    EXPECT_EQ (bounds (Access::globalRow (editor, mixRow).slider), R (37, 364, 95, 43));
+    EXPECT_EQ (bounds (Access::globalRow (editor, effectRow).slider), R (370, 364, 95, 43));
 
-    // Secondary area (587, 356, 436, 59): two rows of two 204 px cells, an 85 px caption
+    // Secondary area (488, 356, 535, 59): two rows of two 253 px cells, a 92 px caption
     // column, then the slider with its value box, 22 px high and centred in the 27 px cell.
-    const R sliders[] { R (683, 359, 115, 22), R (901, 359, 115, 22), R (683, 388, 115, 22), R (901, 388, 115, 22) };
-    const R captions[] { R (594, 356, 85, 27), R (812, 356, 85, 27), R (594, 385, 85, 27), R (812, 385, 85, 27) };
+    const R sliders[] { R (591, 359, 157, 22), R (858, 359, 157, 22), R (591, 388, 157, 22), R (858, 388, 157, 22) };
+    const R captions[] { R (495, 356, 92, 27), R (762, 356, 92, 27), R (495, 385, 92, 27), R (762, 385, 92, 27) };
 
     for (int k = 0; k < 4; ++k)
     {
@@ -192,6 +192,16 @@ TEST_F (EditorLayoutFixture, SecondaryRowsExpandedAndCollapsed)
         EXPECT_EQ (row.slider.getTextBoxWidth(), 58);
     }
 
+    // Even at the smallest size every track keeps room beside its value box.
+    editor.setSize (1040, 680);
+
+    for (auto index : secondary)
+    {
+        auto& slider = Access::globalRow (editor, index).slider;
+        EXPECT_GE (slider.getWidth() - slider.getTextBoxWidth(), 70) << index;
+    }
+
+    editor.setSize (1120, 720);
     editor.setSecondaryGlobalControlsExpanded (false);
 
     for (auto index : secondary)

@@ -32,7 +32,7 @@ TEST_F (EditorFixture, ReopeningStartsFreshAndLeavesTheStateAsItWas)
         window.setDirectMidiPcExpanded (true);
         window.setSize (1320 + i, 760);
         window.timerCallback();
-        editor.reset();
+        closeEditor();
     }
 
     EXPECT_EQ (stateOf (*processor), before);
@@ -46,7 +46,7 @@ TEST_F (EditorFixture, ClosingIsSafeInAnyState)
     auto& window = openEditor();
     window.selectLine (6);
     window.setSecondaryGlobalControlsExpanded (true);
-    editor.reset();
+    closeEditor();
 
     automate (lineTimeParamId (6), 800.0f);
     automate ("mix", 20.0f);
@@ -64,6 +64,6 @@ TEST_F (EditorFixture, GetEditorFromComponentNamesOnlyAnEditor)
     EXPECT_EQ (QuindraAudioProcessorEditor::getEditorFromComponent (toOther.getComponent()), nullptr);
     EXPECT_EQ (QuindraAudioProcessorEditor::getEditorFromComponent (empty.getComponent()), nullptr);
 
-    editor.reset();
+    closeEditor();
     EXPECT_EQ (QuindraAudioProcessorEditor::getEditorFromComponent (toEditor.getComponent()), nullptr);
 }

@@ -40,10 +40,10 @@ namespace
         void tickAt (double ms)
         {
             nowMs = ms;
-            editor->timerCallback();
+            openedEditor->timerCallback();
         }
 
-        Editor::PerformanceMidiToggle& pill() { return EditorAccess::midiToggle (*editor); }
+        Editor::PerformanceMidiToggle& pill() { return EditorAccess::midiToggle (*openedEditor); }
 
         double nowMs = 10000.0;
     };
@@ -145,7 +145,7 @@ TEST_F (MidiSectionFixture, ResultsShowInTheirColours)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        editor.reset();
+        closeEditor();
         processor->setDirectMidiEnabled (c.directMidi);
         processor->setMidiProgramChangeChannel (c.filter);
         open();

@@ -61,7 +61,7 @@ TEST_F (EditorFixture, SaveCaptionIsRightFromTheFirstFrame)
     ASSERT_TRUE (processor->saveUserPreset (6, "Kept"));
     EXPECT_EQ (EditorAccess::saveButton (openEditor()).getButtonText(), juce::String ("Save"));
 
-    editor.reset();
+    closeEditor();
     ASSERT_TRUE (processor->loadPreset (7));
     EXPECT_EQ (EditorAccess::saveButton (openEditor()).getButtonText(), juce::String ("Save As..."));
 }

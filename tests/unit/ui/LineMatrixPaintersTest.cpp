@@ -1,6 +1,7 @@
 #include "support/PaintTestHelpers.h"
 
 #include "processor/PluginProcessor.h"
+#include "ui/editor/EditorLayoutGeometry.h"
 #include "ui/editor/LineMatrixPainters.h"
 #include "ui/editor/PluginEditor.h"
 #include "ui/style/Palette.h"
@@ -424,4 +425,51 @@ TEST (EditorPaint, MidiPillFlashDotAtFullLevelAndNoneBelowTheThreshold)
     const auto onDot = paintPill (0.0f, true).getPixelAt (dotX, dotY);
     EXPECT_GT (onDot.getBlue(), onDot.getGreen() + 80);
     EXPECT_LT (std::abs (dot.getBlue() - dot.getRed()), 30);
+}
+
+TEST (EditorPaint, HeaderLogoNameAndLinePanelTitle)
+{
+    QuindraAudioProcessor processor;
+    QuindraAudioProcessorEditor editor (processor);
+
+    const auto ownPaint = [&] { return PaintTest::paint (editor.getWidth(), editor.getHeight(),
+                                                         [&] (juce::Graphics& g) { editor.paint (g); }); };
+
+    // 1120 x 720: header (11, 11, 1098, 63). The 40 px logo from x 25, the name from x 71.
+    const auto image = ownPaint();
+    const juce::Colour headerBackground (0xff08090fu);
+    const auto isBackground = [&] (juce::Colour c) { return PaintTest::colourNear (c, headerBackground, 2); };
+    EXPECT_GT (PaintTest::countPixels (image, { 25, 23, 40, 40 }, [&] (juce::Colour c) { return ! isBackground (c); }), 800);
+    EXPECT_GT (PaintTest::countPixels (image, { 71, 27, 100, 30 }, [] (juce::Colour c)
+                                       { return PaintTest::colourNear (c, juce::Colour (0xffa86cffu), 12); }), 50);
+    EXPECT_EQ (PaintTest::countPixels (image, { 11, 12, 13, 60 }, [&] (juce::Colour c) { return ! isBackground (c); }), 0);
+
+    // The title follows the selected line: eight lines, eight different titles.
+    std::vector<juce::Image> titles;
+
+    for (int line = 0; line < 8; ++line)
+    {
+        editor.selectLine (line);
+        titles.push_back (ownPaint().getClippedImage ({ 29, 432, 80, 38 }).createCopy());
+
+        for (int other = 0; other < line; ++other)
+            EXPECT_FALSE (PaintTest::imagesEqual (titles[(size_t) line], titles[(size_t) other])) << line << " " << other;
+    }
+
+    // 300 px high: the overview band ends at the bottom margin, the strip and the line
+    // panel have no height; neither draws an outline or a title bar across the margin.
+    editor.setSize (1120, 300);
+    const auto low = ownPaint();
+    const auto strip = computeEditorLayout (editor.getLocalBounds()).globalStrip;
+    ASSERT_EQ (strip.getHeight(), 0);
+    ASSERT_TRUE (computeEditorLayout (editor.getLocalBounds()).linePanel.isEmpty());
+
+    for (int x : { 20, 500, 1100 })
+        for (int y : { strip.getY(), strip.getY() + 1 })
+            EXPECT_TRUE (PaintTest::pixelNear (low, x, y, juce::Colour (0xff06080du), 1)) << x << ", " << y;
+
+    // A header narrower than 24 px has no room for the logo or the name: only its background.
+    editor.setSize (42, 720);
+    const auto narrow = ownPaint();
+    EXPECT_EQ (PaintTest::countPixels (narrow, { 10, 10, 22, 58 }, [&] (juce::Colour c) { return ! isBackground (c); }), 0);
 }
