@@ -1,5 +1,7 @@
 #include "dsp/DelayEngine.h"
 
+#include <type_traits>
+
 using namespace quindra;
 
 namespace
@@ -110,6 +112,8 @@ void DelayEngine::updateParameters (const DspSnapshot& snapshot) noexcept
 void DelayEngine::planRoutes (const TopologyArray& topology) noexcept
 {
     anySync = false;
+    sumsInLineOrder = true;
+    chainedRead.fill (false);
 
     for (int j = 0; j < numDelayLines; ++j)
     {
@@ -134,11 +138,19 @@ void DelayEngine::planRoutes (const TopologyArray& topology) noexcept
 
         route.input = (0 <= record.input && record.input < j) ? record.input : -1;
 
+        if (route.input >= 0 && route.role != LineRoute::Role::member)
+            chainedRead[(size_t) route.input] = true;
+
         const bool synced = isValidLineIndex (record.sync) && record.sync != j;
         route.sync = synced ? record.sync : -1;
         route.syncOffset = synced ? syncPhaseOffset (record.syncPhase) : 0.0f;
         syncFlags[(size_t) j] = synced;
         anySync = anySync || synced;
+
+        // Every line a head's range covers must name that head itself.
+        if (route.role == LineRoute::Role::head)
+            for (int m = j + 1; m <= record.groupEnd; ++m)
+                sumsInLineOrder = sumsInLineOrder && isGroupMember (topology[(size_t) m], m) && topology[(size_t) m].groupStart == j;
     }
 }
 
@@ -209,13 +221,23 @@ void DelayEngine::processRun (float* const* outputs, const float* const* inputs,
                            && ! smoothers[feedbackScaleSmoother].isSmoothing()
                            && ! smoothers[depthScaleSmoother].isSmoothing();
 
-    // Each global ramp steps once per sample; one at rest yields its target throughout.
+    // Each global ramp steps once per sample; one at rest yields its target throughout. With
+    // every ramp of the gains, levels and pans at rest, the output stage takes plain numbers.
+    bool outputSteady = true;
+
+    for (size_t n = 0; n < (size_t) numSmoothers; ++n)
+        if (n != timeScaleSmoother && n != feedbackScaleSmoother && n != depthScaleSmoother)
+            outputSteady = outputSteady && ! smoothers[n].isSmoothing();
+
+    std::array<float, numSmoothers> steadyValues {};
+
     for (size_t n = 0; n < (size_t) numSmoothers; ++n)
     {
         auto& ramp = smoothers[n];
         auto* values = s.globals[n].data();
         const auto& limit = globalLimits[n];
         const auto limited = [&limit] (float v) { return limit.clamped ? clampValue (limit.lo, limit.hi, v) : v; };
+        const bool scale = n == timeScaleSmoother || n == feedbackScaleSmoother || n == depthScaleSmoother;
 
         if (ramp.isSmoothing())
         {
@@ -224,12 +246,17 @@ void DelayEngine::processRun (float* const* outputs, const float* const* inputs,
         }
         else
         {
-            std::fill_n (values, numSamples, limited (ramp.getTargetValue()));
+            steadyValues[n] = limited (ramp.getTargetValue());
+
+            // The lines read the scales per sample while they ramp themselves.
+            if (scale || ! outputSteady)
+                std::fill_n (values, numSamples, steadyValues[n]);
         }
     }
 
     // Inputs are read for the whole run before any output sample is written.
     const auto* inputGain = s.globals[inputGainSmoother].data();
+    const float steadyInputGain = steadyValues[inputGainSmoother];
 
     for (int i = 0; i < numSamples; ++i)
     {
@@ -241,19 +268,37 @@ void DelayEngine::processRun (float* const* outputs, const float* const* inputs,
             dry = inputs[0][i];
 
         s.dry[(size_t) i] = dry;
-        s.wetIn[(size_t) i] = inputGain[i] * dry;
     }
 
-    // Single lines write all of their outputs; group members are added to.
-    for (size_t j = 0; j < (size_t) numDelayLines; ++j)
+    // Mended once here for every line: a NaN or infinite host sample counts as silence.
+    if (outputSteady)
+        for (int i = 0; i < numSamples; ++i)
+            s.wetIn[(size_t) i] = finiteOrZero (steadyInputGain * s.dry[(size_t) i]);
+    else
+        for (int i = 0; i < numSamples; ++i)
+            s.wetIn[(size_t) i] = finiteOrZero (inputGain[i] * s.dry[(size_t) i]);
+
+    // With a consistent routing the lines add their outputs straight to one sum per side, in
+    // line order, as the effect sum adds them. A line that plays nothing adds nothing: the sum
+    // starts at +0 and so is never -0, which adding a zero would leave as it is. Otherwise
+    // (records half written: a group reaching over lines that are not its members) each line
+    // gets a sum of its own, the effect sum is taken afterwards, and a single line's output
+    // replaces what a group may have added for it. Group members' chained values start at 0.
+    std::fill_n (s.sumL.begin(), numSamples, 0.0f);
+    std::fill_n (s.sumR.begin(), numSamples, 0.0f);
+
+    if (! sumsInLineOrder)
     {
-        if (routes[j].role == LineRoute::Role::single)
-            continue;
-
-        std::fill_n (s.left[j].begin(), numSamples, 0.0f);
-        std::fill_n (s.right[j].begin(), numSamples, 0.0f);
-        std::fill_n (s.chained[j].begin(), numSamples, 0.0f);
+        for (size_t j = 0; j < (size_t) numDelayLines; ++j)
+        {
+            std::fill_n (s.left[j].begin(), numSamples, 0.0f);
+            std::fill_n (s.right[j].begin(), numSamples, 0.0f);
+        }
     }
+
+    for (size_t j = 0; j < (size_t) numDelayLines; ++j)
+        if (routes[j].role != LineRoute::Role::single)
+            std::fill_n (s.chained[j].begin(), numSamples, 0.0f);
 
     if (anySync)
         predictSyncedPhases (numSamples);
@@ -270,13 +315,15 @@ void DelayEngine::processRun (float* const* outputs, const float* const* inputs,
 
     for (size_t j = 0; j < (size_t) numDelayLines; ++j)
     {
-        left[j] = s.left[j].data();
-        right[j] = s.right[j].data();
+        left[j] = sumsInLineOrder ? s.sumL.data() : s.left[j].data();
+        right[j] = sumsInLineOrder ? s.sumR.data() : s.right[j].data();
         chained[j] = s.chained[j].data();
         synced[j] = syncFlags[j] ? s.synced[j].data() : nullptr;
     }
 
     // Line by line in index order: a line hears only earlier lines' chained values.
+    bool anyWet = false;
+
     for (size_t j = 0; j < (size_t) numDelayLines; ++j)
     {
         const auto& route = routes[j];
@@ -287,52 +334,101 @@ void DelayEngine::processRun (float* const* outputs, const float* const* inputs,
         const float* lineIn = route.input >= 0 ? chained[(size_t) route.input] : s.wetIn.data();
 
         if (route.role == LineRoute::Role::head)
+        {
+            anyWet = anyWet || groups[j].addsToSums();
             groups[j].processRun (run, lineIn, synced, left, right, chained);
-        else
-            lines[j].processRun (run, lineIn, synced[j], left[j], right[j], chained[j]);
+            continue;
+        }
+
+        anyWet = anyWet || lines[j].addsToSums();
+
+        if (! sumsInLineOrder)
+        {
+            std::fill_n (left[j], numSamples, 0.0f);
+            std::fill_n (right[j], numSamples, 0.0f);
+        }
+
+        lines[j].processRun (run, lineIn, synced[j], left[j], right[j], chainedRead[j] ? chained[j] : nullptr);
     }
 
-    const auto* mix = s.globals[mixSmoother].data();
-    const auto* outputGain = s.globals[outputGainSmoother].data();
-    const auto* width = s.globals[widthSmoother].data();
-    const auto* effectLevel = s.globals[effectLevelSmoother].data();
-    const auto* directLevel = s.globals[directLevelSmoother].data();
-    const auto* directPan = s.globals[directPanSmoother].data();
-    PanGains directGains;
-
-    for (int i = 0; i < numSamples; ++i)
+    if (! sumsInLineOrder)
     {
-        const auto k = (size_t) i;
-        float sumL = 0.0f, sumR = 0.0f;
-
-        for (size_t j = 0; j < (size_t) numDelayLines; ++j)
+        for (int i = 0; i < numSamples; ++i)
         {
-            sumL += s.left[j][k];
-            sumR += s.right[j][k];
-        }
+            const auto k = (size_t) i;
+            float sumL = 0.0f, sumR = 0.0f;
 
-        const float mid = (0.45f * sumL + 0.45f * sumR) * 0.5f;
-        const float side = (0.45f * sumL - 0.45f * sumR) * 0.5f * width[i];
-        const float wetL = (mid + side) * effectLevel[i];
-        const float wetR = (mid - side) * effectLevel[i];
+            for (size_t j = 0; j < (size_t) numDelayLines; ++j)
+            {
+                sumL += s.left[j][k];
+                sumR += s.right[j][k];
+            }
 
-        directGains.update (directPan[i]);
-        const float directL = directGains.left * directLevel[i] * s.dry[k];
-        const float directR = directGains.right * directLevel[i] * s.dry[k];
-
-        const float outL = softClip ((wetL * mix[i] + directL) * outputGain[i]);
-        const float outR = softClip ((wetR * mix[i] + directR) * outputGain[i]);
-
-        if (nOut >= 2)
-        {
-            outputs[0][i] = outL;
-            outputs[1][i] = outR;
-        }
-        else
-        {
-            outputs[0][i] = (outL + outR) * 0.5f;
+            s.sumL[k] = sumL;
+            s.sumR[k] = sumR;
         }
     }
+
+    // No line played: both sums are +0 throughout, and with levels that are finite and not -0
+    // the whole effect path gives +0, which the direct signal is then added to.
+    const auto plain = [&] (SmootherIndex n) { return std::isfinite (steadyValues[(size_t) n]) && ! std::signbit (steadyValues[(size_t) n]); };
+    const bool dryOnly = ! anyWet && outputSteady && plain (widthSmoother) && plain (effectLevelSmoother) && plain (mixSmoother);
+
+    const auto outputStage = [&] (auto steadyTag, auto wetTag)
+    {
+        constexpr bool steady = decltype (steadyTag)::value;
+        constexpr bool wet = decltype (wetTag)::value;
+        const auto value = [&] (SmootherIndex n, int i) { return steady ? steadyValues[(size_t) n] : s.globals[(size_t) n][(size_t) i]; };
+
+        PanGains directGains;
+
+        if (steady)
+            directGains.update (steadyValues[directPanSmoother]);
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const auto k = (size_t) i;
+            const float mix = value (mixSmoother, i), outputGain = value (outputGainSmoother, i);
+            const float directLevel = value (directLevelSmoother, i);
+            float wetL = 0.0f, wetR = 0.0f;
+
+            if constexpr (wet)
+            {
+                const float sumL = s.sumL[k], sumR = s.sumR[k];
+                const float width = value (widthSmoother, i), effectLevel = value (effectLevelSmoother, i);
+                const float mid = (0.45f * sumL + 0.45f * sumR) * 0.5f;
+                const float side = (0.45f * sumL - 0.45f * sumR) * 0.5f * width;
+                wetL = (mid + side) * effectLevel * mix;
+                wetR = (mid - side) * effectLevel * mix;
+            }
+
+            if (! steady)
+                directGains.update (value (directPanSmoother, i));
+
+            const float directL = directGains.left * directLevel * s.dry[k];
+            const float directR = directGains.right * directLevel * s.dry[k];
+
+            const float outL = softClip ((wetL + directL) * outputGain);
+            const float outR = softClip ((wetR + directR) * outputGain);
+
+            if (nOut >= 2)
+            {
+                outputs[0][i] = outL;
+                outputs[1][i] = outR;
+            }
+            else
+            {
+                outputs[0][i] = (outL + outR) * 0.5f;
+            }
+        }
+    };
+
+    if (dryOnly)
+        outputStage (std::true_type {}, std::false_type {});
+    else if (outputSteady)
+        outputStage (std::true_type {}, std::true_type {});
+    else
+        outputStage (std::false_type {}, std::true_type {});
 }
 
 void DelayEngine::process (juce::AudioBuffer<float>& buffer, int numInputChannels, int numOutputChannels,

@@ -68,6 +68,8 @@ private:
     std::array<LineRoute, numDelayLines> routes;
     std::array<bool, numDelayLines> syncFlags {};
     bool anySync = false;
+    bool sumsInLineOrder = true;   // each line's output comes from one state, in line order
+    std::array<bool, numDelayLines> chainedRead {};   // a later line takes this line's chained value
 
     // Work space for one run of samples; sized here so the audio thread never allocates.
     static constexpr int runLength = quindra::SampleRun::maxLength;
@@ -77,6 +79,7 @@ private:
     {
         RunArray dry, wetIn;
         std::array<RunArray, numSmoothers> globals;   // per sample, limited
+        RunArray sumL, sumR;                          // the effect sum of all lines
         std::array<RunArray, numDelayLines> left, right, chained, synced;
         RunArray sourcePhases;
     };

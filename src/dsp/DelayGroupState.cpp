@@ -211,7 +211,7 @@ void DelayGroupState::processRun (const SampleRun& run, const float* input, cons
     {
         for (auto m = (size_t) groupStart; m <= (size_t) groupEnd; ++m)
         {
-            outputs[m] = { left[m][i], right[m][i], 0.0f };
+            outputs[m] = {};
             chainedNow[m] = chained[m][i];
             syncedNow[m] = syncFlags[m] ? syncedPhases[m][i] : 0.0f;
         }
@@ -220,8 +220,8 @@ void DelayGroupState::processRun (const SampleRun& run, const float* input, cons
 
         for (auto m = (size_t) groupStart; m <= (size_t) groupEnd; ++m)
         {
-            left[m][i] = outputs[m].left;
-            right[m][i] = outputs[m].right;
+            left[m][i] += outputs[m].left;
+            right[m][i] += outputs[m].right;
             chained[m][i] = chainedNow[m];
         }
     }
@@ -304,8 +304,8 @@ void DelayGroupState::runSteady (const SampleRun& run, const float* input, const
     float feedbacks[SampleRun::maxLength];
     float memberDelays[numDelayLines][SampleRun::maxLength];
 
-    const float ph = SteadyRun::fillPhases<headSynced> (phase, increment, headPhases, phases, n);
-    SteadyRun::modulatedDelays<constantScales, ! constantScales> (controls, run, phases, shapes, lfoWave, sr, headDelays, feedbacks);
+    const float ph = SteadyRun::phasesAndDelays<constantScales, headSynced> (phase, increment, headPhases, controls, run,
+                                                                            lfoWave, sr, headDelays, feedbacks);
 
     for (int k = 0; k < numMembers; ++k)
     {
@@ -358,8 +358,8 @@ void DelayGroupState::runSteady (const SampleRun& run, const float* input, const
         for (int i = 0; i < n; ++i)
         {
             const float fb = constantScales ? fixed.feedback : feedbacks[i];
-            const float in = finiteOrZero (input[i]);
-            const float fbRead = buf.read<checked> (wi, headDelays[i], i);
+            const float in = input[i];   // finite: see processRun
+            const float fbRead = buf.read<checked, ! headSynced> (wi, headDelays[i], i);
 
             for (int k = 0; k < numMembers; ++k)
             {
@@ -376,7 +376,7 @@ void DelayGroupState::runSteady (const SampleRun& run, const float* input, const
             }
 
             const float w = filters.apply (clampValue (-signalLimit, signalLimit, in + fb * fbRead));
-            buf.data[wi] = finiteOrZero (w);
+            buf.data[wi] = w;   // finite: see processRun
 
             if (++wi == buf.size)
                 wi = 0;

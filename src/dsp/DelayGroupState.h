@@ -32,9 +32,15 @@ public:
     /** Per-line arrays of a run: one pointer per line index, used for the members only. */
     using LineArrays = std::array<float*, numDelayLines>;
 
-    /** process() for every sample of a run. Synced phases hold null for a member that runs free. */
+    /** process() for every sample of a run. Synced phases hold null for a member that runs
+        free. Each member's output is added to its left and right arrays, in member order,
+        which may all be the same sum. The input must be finite, as for
+        DelayLineState::processRun. */
     void processRun (const quindra::SampleRun& run, const float* input, const std::array<const float*, numDelayLines>& syncedPhases,
                      const LineArrays& left, const LineArrays& right, const LineArrays& chained) noexcept;
+
+    /** False when processRun would leave the sums alone. */
+    bool addsToSums() const noexcept { return canProcess(); }
 
     /** The phase before each of the next samples, as processRun will advance it. */
     void predictPhases (float* phases, int numSamples) const noexcept;

@@ -145,9 +145,9 @@ void DelayLineState::processRun (const SampleRun& run, const float* input, const
     // Nothing moves: an unprepared line, or one switched off with its ramps at rest.
     if (! prepared || (! enabled && ! ramping))
     {
-        std::fill (left, left + n, 0.0f);
-        std::fill (right, right + n, 0.0f);
-        std::fill (chained, chained + n, 0.0f);
+        if (chained != nullptr)
+            std::fill (chained, chained + n, 0.0f);
+
         return;
     }
 
@@ -155,9 +155,10 @@ void DelayLineState::processRun (const SampleRun& run, const float* input, const
     {
         const auto out = process (input[i], syncedPhases != nullptr, syncedPhases != nullptr ? syncedPhases[i] : 0.0f,
                                   run.timeScale[i], run.feedbackScale[i], run.depthScale[i]);
-        left[i] = out.left;
-        right[i] = out.right;
-        chained[i] = out.chained;
+        left[i] += out.left;
+        right[i] += out.right;
+        if (chained != nullptr)
+            chained[i] = out.chained;
     }
 }
 
@@ -215,14 +216,11 @@ void DelayLineState::runSteady (const SampleRun& run, const float* input, const 
 
     // First the modulation, which does not depend on the signal: the phase, the LFO and the
     // delay of every sample of the run, the phase advanced as the signal pass would advance it.
-    // Kept as separate loops so the sine calls run back to back.
-    float phases[SampleRun::maxLength];
-    float shapes[SampleRun::maxLength];
     float delays[SampleRun::maxLength];
     float feedbacks[SampleRun::maxLength];
 
-    const float ph = SteadyRun::fillPhases<synced> (phase, increment, syncedPhases, phases, n);
-    SteadyRun::modulatedDelays<constantScales, ! constantScales> (controls, run, phases, shapes, lfoWave, sr, delays, feedbacks);
+    const float ph = SteadyRun::phasesAndDelays<constantScales, synced> (phase, increment, syncedPhases, controls, run,
+                                                                        lfoWave, sr, delays, feedbacks);
 
     // Then the signal. Shortly after a clear the reads may reach positions that only count
     // as zero, and go through the check; the tap reads no further than the feedback.
@@ -231,7 +229,7 @@ void DelayLineState::runSteady (const SampleRun& run, const float* input, const 
     const SteadyRun::Buffer buf (plain);
     int wi = plain.writeIndex;
 
-    const auto signal = [&] (auto maskedReads)
+    const auto signal = [&] (auto maskedReads, auto keepChained)
     {
         constexpr bool checked = decltype (maskedReads)::value;
 
@@ -239,12 +237,12 @@ void DelayLineState::runSteady (const SampleRun& run, const float* input, const 
         {
             const float d = delays[i];
             const float fb = constantScales ? fixed.feedback : feedbacks[i];
-            const float fbRead = buf.read<checked> (wi, d, i);
-            const float tapRead = tapAtFullDelay ? fbRead : buf.read<checked> (wi, std::max (d * tp, 1.0f), i);
+            const float fbRead = buf.read<checked, ! synced> (wi, d, i);
+            const float tapRead = tapAtFullDelay ? fbRead : buf.read<checked, ! synced> (wi, std::max (d * tp, 1.0f), i);
 
-            const float in = finiteOrZero (input[i]);
+            const float in = input[i];   // finite: see processRun
             const float w = filters.apply (clampValue (-signalLimit, signalLimit, in + fb * fbRead));
-            buf.data[wi] = finiteOrZero (w);
+            buf.data[wi] = w;   // finite: see processRun
 
             if (++wi == buf.size)
                 wi = 0;
@@ -254,16 +252,19 @@ void DelayLineState::runSteady (const SampleRun& run, const float* input, const 
             if (reverse)
                 y = -y;
 
-            left[i] = y * gainL;
-            right[i] = y * gainR;
-            chained[i] = clampValue (-signalLimit, signalLimit, in + chainGain * y);
+            left[i] += y * gainL;
+            right[i] += y * gainR;
+            if constexpr (decltype (keepChained)::value)
+                chained[i] = clampValue (-signalLimit, signalLimit, in + chainGain * y);
         }
     };
 
+    const bool chainedRead = chained != nullptr;
+
     if (masked)
-        signal (std::true_type {});
+        chainedRead ? signal (std::true_type {}, std::true_type {}) : signal (std::true_type {}, std::false_type {});
     else
-        signal (std::false_type {});
+        chainedRead ? signal (std::false_type {}, std::true_type {}) : signal (std::false_type {}, std::false_type {});
 
     buffer.endPlainRun (n, wi);
     phase = ph;

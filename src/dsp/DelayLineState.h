@@ -28,9 +28,20 @@ public:
                         float timeScale, float feedbackScale, float depthScale) noexcept;
 
     /** process() for every sample of a run: input and synced phases (null when free
-        running) per sample in, the LineOutput fields per sample out. */
+        running) per sample in; per sample out, left and right are added to the sums given
+        (a silent line adds nothing: its zeros would not change them) and chained is set,
+        unless it is null because no later line reads it.
+
+        The input must be finite, which spares the check of every line on every sample: the
+        engine mends the plug-in input once, and chained values are finite by construction.
+        What is written to the memory is then finite as well (within -8..8: the signal is
+        limited to -4..4 and both filters are one-pole averages), so it needs no mending
+        either; process() still checks both for callers that give it anything. */
     void processRun (const quindra::SampleRun& run, const float* input, const float* syncedPhases,
                      float* left, float* right, float* chained) noexcept;
+
+    /** False when processRun would leave the sums alone: not prepared, or off with its ramps at rest. */
+    bool addsToSums() const noexcept { return buffer.canRead() && (enabled || isRamping()); }
 
     /** The phase before each of the next samples, as processRun will advance it. */
     void predictPhases (float* phases, int numSamples) const noexcept;

@@ -5,6 +5,8 @@
 #include "dsp/DelayPrimitives.h"
 #include "dsp/SampleRun.h"
 
+#include <type_traits>
+
 namespace quindra
 {
 
@@ -85,10 +87,11 @@ namespace SteadyRun
 
         /** readDelayed for a position known to be in range, step samples into the run. With
             masked, positions that only count as zero since a clear read as zero. */
-        template <bool masked = false>
+        template <bool masked = false, bool finiteDelay = false>
         float read (int writeIndex, float delaySamples, int step = 0) const noexcept
         {
-            if (! std::isfinite (delaySamples))
+            // A delay from a free-running phase is always finite; only a synced one can be NaN.
+            if (! finiteDelay && ! std::isfinite (delaySamples))
                 return 0.0f;
 
             const float d = clampValue (1.0f, maxDelay, delaySamples);
@@ -154,6 +157,53 @@ namespace SteadyRun
             return applyCutFilters (x, lowOn, lowK, highOn, highK, lowState, highState);
         }
     };
+
+    /** fillPhases and modulatedDelays in one pass, for a state's own phase (or the synced
+        phases given): the same operations on each sample, without the arrays in between.
+        Returns the running phase after the run. */
+    template <bool constantScales, bool synced>
+    inline float phasesAndDelays (float phase, float increment, const float* syncedPhases, const Controls& controls,
+                                  const SampleRun& run, int wave, float sampleRate, float* delays, float* feedbacks) noexcept
+    {
+        const int n = run.numSamples;
+        const bool swingsAtAll = ! (constantScales && juce::exactlyEqual (controls.fixed.depthMs, 0.0f));
+        const bool sine = ! (wave == 1 || wave == 2 || wave == 3);
+
+        const auto pass = [&] (auto swingsTag, auto sineTag)
+        {
+            constexpr bool swings = decltype (swingsTag)::value;
+            constexpr bool sineWave = decltype (sineTag)::value;
+
+            for (int i = 0; i < n; ++i)
+            {
+                const float a = synced ? wrapPhase (syncedPhases[i]) : phase;
+                phase = advancePhase (phase, increment);
+                const auto c = controls.at<constantScales> (run, i);
+                float sw;
+
+                if constexpr (! swings)
+                    sw = swing (a, a * 0.0f, c.depthMs);          // no depth: 0, or NaN for a NaN phase
+                else if constexpr (constantScales)
+                    sw = (sineWave ? std::sin (a) : lfoShape (a, wave)) * c.depthMs;   // depth known to be non-zero
+                else
+                    sw = swing (a, sineWave ? std::sin (a) : lfoShape (a, wave), c.depthMs);
+
+                delays[i] = swingDelaySamples (c.timeMs, sw, sampleRate);
+
+                if constexpr (! constantScales)
+                    feedbacks[i] = c.feedback;
+            }
+        };
+
+        if (! swingsAtAll)
+            pass (std::false_type {}, std::true_type {});
+        else if (sine)
+            pass (std::true_type {}, std::true_type {});
+        else
+            pass (std::true_type {}, std::false_type {});
+
+        return phase;
+    }
 
     /** The modulated delay in samples of each sample of a run from its phase, and with keepFeedbacks
         the scaled feedback of each sample. The LFO shapes are taken in a pass of their own so the

@@ -341,7 +341,7 @@ TEST (EngineMatchesReference, RegroupingAndSwitchingEveryFewBlocksIsBitIdentical
                 const int line = gen.integer (0, 7);
                 auto& record = snapshot.topology[(size_t) line];
 
-                switch (gen.integer (0, 4))
+                switch (gen.integer (0, 5))
                 {
                     case 0:  snapshot.topology = gen.topology(); break;
                     case 1:  snapshot.lines[line].enabled = ! snapshot.lines[line].enabled; break;
@@ -363,6 +363,16 @@ TEST (EngineMatchesReference, RegroupingAndSwitchingEveryFewBlocksIsBitIdentical
                         applyGroupRange (snapshot.topology, line, std::min (line, record.groupStart >= 0 ? record.groupStart : line),
                                          std::min (7, std::max (line, record.groupEnd + gen.integer (-1, 1))));
                         break;
+                    case 4:
+                    {
+                        // Every line off (only the direct signal plays), or every line on.
+                        const bool on = gen.chance (0.4);
+
+                        for (auto& l : snapshot.lines)
+                            l.enabled = on;
+
+                        break;
+                    }
                     default: snapshot.lines[line].timeMs = gen.chance (0.5) ? gen.uniform (1.0f, 20.0f) : gen.uniform (1500.0f, 2000.0f); break;
                 }
             }
