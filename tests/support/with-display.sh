@@ -1,20 +1,16 @@
 #!/usr/bin/env bash
-# Runs a command on a private X display: starts Xvfb on the first free display number in a
-# range, puts openbox on it (plug-in windows expect a window manager), runs the command with
-# DISPLAY set and always stops both again, also when the command fails, hangs or is killed.
+# Runs a command on a private X display: starts Xvfb on a free display number, puts openbox
+# on it (plug-in windows expect a window manager), runs the command with DISPLAY set and
+# always stops both again, also when the command fails, hangs or is killed.
 #
-# Usage: tests/support/with-display.sh FIRST LAST [--timeout SECONDS] -- command [args...]
-#   FIRST..LAST  display numbers to try, e.g. 41 49
+# Usage: tests/support/with-display.sh [--timeout SECONDS] -- command [args...]
 #   --timeout    the command is stopped after this many seconds (default 240) and the
 #                script then fails with 124, so a hang fails instead of sticking
 set -uo pipefail
 
-usage() { echo "usage: $0 FIRST LAST [--timeout SECONDS] -- command [args...]" >&2; exit 2; }
+usage() { echo "usage: $0 [--timeout SECONDS] -- command [args...]" >&2; exit 2; }
 
-[ $# -ge 4 ] || usage
-first=$1
-last=$2
-shift 2
+[ $# -ge 2 ] || usage
 limit=240
 
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do
@@ -28,7 +24,7 @@ done
 shift
 [ $# -gt 0 ] || usage
 
-case "$first$last$limit" in *[!0-9]*) usage ;; esac
+case "$limit" in *[!0-9]*) usage ;; esac
 
 xvfb_pid=""
 openbox_pid=""
@@ -43,29 +39,22 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# A display is free when neither its lock file nor its socket exists. Two runs may still race
-# for one number: Xvfb then refuses to start and the next number is tried.
+# Xvfb picks a free display number itself (-displayfd) and writes it once it accepts
+# connections; picking the number here could race another run for the same one.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
+    3>"$log_dir/display" >"$log_dir/xvfb.log" 2>&1 &
+xvfb_pid=$!
+
 display=""
-for n in $(seq "$first" "$last"); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-
-    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >"$log_dir/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-
-    for _ in $(seq 1 100); do
-        if ! kill -0 "$xvfb_pid" 2>/dev/null; then break; fi
-        if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then display=":$n"; break; fi
-        sleep 0.05
-    done
-
-    [ -n "$display" ] && break
-
-    kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
+for _ in $(seq 1 200); do
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    # read fails until the number's line is complete
+    if IFS= read -r n < "$log_dir/display" && [ -n "$n" ]; then display=":$n"; break; fi
+    sleep 0.05
 done
 
 if [ -z "$display" ]; then
-    echo "with-display: no free X display in :$first..:$last" >&2
+    echo "with-display: Xvfb did not start" >&2
     cat "$log_dir/xvfb.log" >&2 2>/dev/null
     exit 1
 fi
