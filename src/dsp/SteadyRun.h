@@ -48,20 +48,6 @@ namespace SteadyRun
         }
     }
 
-    /** The phase before each sample of a run: the synced phase where one is given, else the
-        running phase, which advances either way. Returns the running phase after the run. */
-    template <bool synced>
-    inline float fillPhases (float phase, float increment, const float* syncedPhases, float* phases, int numSamples) noexcept
-    {
-        for (int i = 0; i < numSamples; ++i)
-        {
-            phases[i] = synced ? wrapPhase (syncedPhases[i]) : phase;
-            phase = advancePhase (phase, increment);
-        }
-
-        return phase;
-    }
-
     /** lfoSwing with the shape already known: no swing needs no shape, as long as the phase is finite. */
     inline float swing (float phase, float shape, float depthMs) noexcept
     {
@@ -158,9 +144,9 @@ namespace SteadyRun
         }
     };
 
-    /** fillPhases and modulatedDelays in one pass, for a state's own phase (or the synced
-        phases given): the same operations on each sample, without the arrays in between.
-        Returns the running phase after the run. */
+    /** The phase before each sample of a run (the synced phase where one is given, else the
+        running phase, which advances either way), its LFO value and the delay, as
+        modulatedDelays gives them, in one pass. Returns the running phase after the run. */
     template <bool constantScales, bool synced>
     inline float phasesAndDelays (float phase, float increment, const float* syncedPhases, const Controls& controls,
                                   const SampleRun& run, int wave, float sampleRate, float* delays, float* feedbacks) noexcept
