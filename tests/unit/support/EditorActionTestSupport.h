@@ -223,7 +223,7 @@ namespace EditorActionTest
 
 #define QUINDRA_REQUIRE_DISPLAY()                                                                 \
     if (! EditorActionTest::hasDisplay())                                                        \
-        GTEST_SKIP() << "needs an X display; ctest runs it under Xvfb as EditorActions.UnderDisplay"
+        GTEST_SKIP() << "needs an X display; ctest runs it under Xvfb as EditorWindow.UnderDisplay"
 
 /** A processor and its editor inside a small top-level window, HOME at a fresh folder so preset
     files stay private, and the desktop seams recording what would have been opened.
