@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/PrivateHome.h"
+
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -233,13 +235,8 @@ class EditorActionFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (const char* current = std::getenv ("HOME"))
-            savedHome = std::string (current);
-
-        home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                   .getChildFile ("quindra-editor-actions-" + juce::Uuid().toString());
-        ASSERT_TRUE (home.createDirectory().wasOk());
-        ASSERT_EQ (setenv ("HOME", home.getFullPathName().toRawUTF8(), 1), 0);
+        privateHome.enter ("quindra-editor-actions-");
+        home = privateHome.getFolder();
 
         DesktopActions::detail::setOpenLinkFunctionForTesting ([this] (const juce::URL& link)
         {
@@ -272,12 +269,7 @@ protected:
         DesktopActions::detail::setFileOpenDialogFunctionForTesting ({});
         UserPresetStore::detail::setMoveFunctionForTesting ({});
 
-        if (savedHome.has_value())
-            setenv ("HOME", savedHome->c_str(), 1);
-        else
-            unsetenv ("HOME");
-
-        home.deleteRecursively();
+        privateHome.leave();
     }
 
     /** Opens the editor in a window of its own; on the desktop only when there is a display. */
@@ -372,7 +364,7 @@ protected:
 
     juce::File presetFolder() const
     {
-        return home.getChildFile ("Music/Audio Music Apps/Presets/Tarvenik/Quindra/Preset Bank");
+        return privateHome.getPresetFolder();
     }
 
     juce::StringArray presetFileNames() const
@@ -401,7 +393,7 @@ protected:
     }
 
     juce::File home;
-    std::optional<std::string> savedHome;
+    PrivateHome privateHome;
     std::unique_ptr<QuindraAudioProcessor> processor;
     std::unique_ptr<juce::Component> window;
     std::unique_ptr<QuindraAudioProcessorEditor> editorOwner;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/PrivateHome.h"
+
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -82,13 +84,8 @@ class EditorFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (const char* current = std::getenv ("HOME"))
-            savedHome = std::string (current);
-
-        home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                   .getChildFile ("quindra-editor-test-" + juce::Uuid().toString());
-        ASSERT_TRUE (home.createDirectory().wasOk());
-        ASSERT_EQ (setenv ("HOME", home.getFullPathName().toRawUTF8(), 1), 0);
+        privateHome.enter ("quindra-editor-test-");
+        home = privateHome.getFolder();
 
         processor = std::make_unique<QuindraAudioProcessor>();
     }
@@ -98,12 +95,7 @@ protected:
         openedEditor.reset();
         processor.reset();
 
-        if (savedHome.has_value())
-            setenv ("HOME", savedHome->c_str(), 1);
-        else
-            unsetenv ("HOME");
-
-        home.deleteRecursively();
+        privateHome.leave();
     }
 
     QuindraAudioProcessorEditor& openEditor()
@@ -134,7 +126,7 @@ protected:
     }
 
     juce::File home;
-    std::optional<std::string> savedHome;
+    PrivateHome privateHome;
     std::unique_ptr<QuindraAudioProcessor> processor;
     std::unique_ptr<QuindraAudioProcessorEditor> openedEditor;
 };

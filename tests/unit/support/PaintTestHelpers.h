@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iostream>
+
 #include <gtest/gtest.h>
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -115,6 +117,28 @@ namespace PaintTest
                     ++count;
 
         return count;
+    }
+
+    /** Writes a picture for review into the tests' build folder (QUINDRA_TEST_OUTPUT_DIR),
+        replacing an older one, prints where it is and returns the file.
+    */
+    inline juce::File writeReviewPicture (const juce::Image& image, const juce::String& fileName)
+    {
+       #ifdef QUINDRA_TEST_OUTPUT_DIR
+        const auto file = juce::File (QUINDRA_TEST_OUTPUT_DIR).getChildFile (fileName);
+       #else
+        const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (fileName);
+       #endif
+        file.deleteFile();
+
+        {
+            juce::FileOutputStream stream (file);
+            EXPECT_TRUE (stream.openedOk()) << file.getFullPathName();
+            EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, stream));
+        }
+
+        std::cout << "Picture for review: " << file.getFullPathName() << std::endl;
+        return file;
     }
 
     /** Collects what is written to JUCE's logger while it is alive. */

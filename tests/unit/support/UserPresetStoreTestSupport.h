@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/PrivateHome.h"
+
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -18,13 +20,8 @@ class UserPresetStoreTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (const char* current = std::getenv ("HOME"))
-            savedHome = std::string (current);
-
-        home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                   .getChildFile ("quindra-store-test-" + juce::Uuid().toString());
-        ASSERT_TRUE (home.createDirectory().wasOk());
-        ASSERT_EQ (setenv ("HOME", home.getFullPathName().toRawUTF8(), 1), 0);
+        privateHome.enter ("quindra-store-test-");
+        home = privateHome.getFolder();
     }
 
     void TearDown() override
@@ -32,17 +29,12 @@ protected:
         UserPresetStore::detail::setMoveFunctionForTesting ({});
         UserPresetStore::detail::setMusicFolderFunctionForTesting ({});
 
-        if (savedHome.has_value())
-            setenv ("HOME", savedHome->c_str(), 1);
-        else
-            unsetenv ("HOME");
-
-        home.deleteRecursively();
+        privateHome.leave();
     }
 
     juce::File presetFolder() const
     {
-        return home.getChildFile ("Music/Audio Music Apps/Presets/Tarvenik/Quindra/Preset Bank");
+        return privateHome.getPresetFolder();
     }
 
     juce::File presetFile (const juce::String& fileName) const
@@ -140,5 +132,5 @@ protected:
     juce::File home;
 
 private:
-    std::optional<std::string> savedHome;
+    PrivateHome privateHome;
 };

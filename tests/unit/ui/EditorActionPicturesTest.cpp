@@ -1,4 +1,5 @@
 #include "support/EditorActionTestSupport.h"
+#include "support/PaintTestHelpers.h"
 
 #include <iostream>
 #include <set>
@@ -39,17 +40,7 @@ namespace
 
     juce::File writePicture (const juce::Image& image, const juce::String& name)
     {
-        const auto file = juce::File (QUINDRA_TEST_OUTPUT_DIR).getChildFile ("editor-" + name + ".png");
-        file.deleteFile();
-
-        {
-            juce::FileOutputStream stream (file);
-            EXPECT_TRUE (stream.openedOk());
-            EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, stream));
-        }
-
-        std::cout << "Editor picture: " << file.getFullPathName() << std::endl;
-        return file;
+        return PaintTest::writeReviewPicture (image, "editor-" + name + ".png");
     }
 
     void expectPicture (const juce::File& file)

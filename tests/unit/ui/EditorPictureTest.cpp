@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "processor/PluginProcessor.h"
+#include "support/PaintTestHelpers.h"
 #include "ui/editor/PluginEditor.h"
 
 #include <iostream>
@@ -12,17 +13,7 @@ namespace
     juce::File writeSnapshot (QuindraAudioProcessorEditor& editor, const juce::String& name)
     {
         const auto image = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
-        const auto file = juce::File (QUINDRA_TEST_OUTPUT_DIR).getChildFile ("editor-" + name + ".png");
-        file.deleteFile();
-
-        {
-            juce::FileOutputStream stream (file);
-            EXPECT_TRUE (stream.openedOk());
-            EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, stream));
-        }
-
-        std::cout << "Editor picture: " << file.getFullPathName() << std::endl;
-        return file;
+        return PaintTest::writeReviewPicture (image, "editor-" + name + ".png");
     }
 
     void expectPicture (const juce::File& file, int width, int height)

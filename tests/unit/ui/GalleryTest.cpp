@@ -232,14 +232,7 @@ TEST (Gallery, RendersEveryStyledWidgetIntoOnePng)
 
     const auto image = PaintTest::paintComponent (gallery);
 
-    const auto file = juce::File (QUINDRA_TEST_OUTPUT_DIR).getChildFile ("gallery.png");
-    file.deleteFile();
-
-    {
-        juce::FileOutputStream stream (file);
-        ASSERT_TRUE (stream.openedOk());
-        ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (image, stream));
-    }
+    const auto file = PaintTest::writeReviewPicture (image, "gallery.png");
 
     EXPECT_GT (file.getSize(), 10000);
 
@@ -247,5 +240,4 @@ TEST (Gallery, RendersEveryStyledWidgetIntoOnePng)
     EXPECT_FALSE (PaintTest::colourNear (image.getPixelAt (195, 55), Palette::surfaceDark, 10)); // the "on" button
     EXPECT_TRUE (PaintTest::colourNear (image.getPixelAt (25, 1030),
                                         Palette::selectionPurple.overlaidWith (Palette::scrim.withAlpha (0.72f)), 2));
-    std::cout << "gallery: " << file.getFullPathName() << std::endl;
 }
