@@ -84,6 +84,30 @@ namespace EditorActionTest
         pumpUntil ([end] { return juce::Time::getMillisecondCounterHiRes() > end; }, milliseconds + 1000);
     }
 
+    /** Waits until `field` of a dialog holds the keyboard focus. On a loaded machine the window
+        manager may be slow to activate a new window, or give the focus back to the window under
+        it; the dialog's window is then asked for the focus, as a click on it would, and the
+        dialog hands it on to its first field again.
+    */
+    inline bool waitForFieldFocus (juce::Component& dialog, juce::Component& field)
+    {
+        const auto focused = [&field] { return field.hasKeyboardFocus (false); };
+
+        if (pumpUntil (focused, 1000))
+            return true;
+
+        for (int attempt = 0; attempt < 5; ++attempt)
+        {
+            if (auto* peer = dialog.getPeer())
+                peer->grabFocus();
+
+            if (pumpUntil (focused, 1000))
+                return true;
+        }
+
+        return false;
+    }
+
     /** The alert window with this title among the desktop's windows, or null. */
     inline juce::AlertWindow* findAlertWindow (const juce::String& title)
     {

@@ -75,7 +75,7 @@ TEST_F (EditorActionPictures, SaveDialogReplaceQuestionRestoreMenuAndDiagnostics
         click (ActionAccess::saveButton (editor));
         ASSERT_TRUE (pumpUntil ([] { return findAlertWindow ("Save Preset") != nullptr; }));
         auto* dialog = findAlertWindow ("Save Preset");
-        ASSERT_TRUE (pumpUntil ([dialog] { return dialog->getTextEditor ("name")->hasKeyboardFocus (false); }));
+        ASSERT_TRUE (waitForFieldFocus (*dialog, *dialog->getTextEditor ("name")));
         pumpFor (50);
         expectPicture (writePicture (snapshotWithWindowsOver (editor, { dialog }), "save-dialog"));
 

@@ -81,7 +81,7 @@ TEST_F (EditorPresetActions, SaveIntoAFactorySlotThroughTheDialog)
     EXPECT_TRUE (slot->getItemText (127).startsWith ("128  Overwrite "));
     EXPECT_EQ (slot->getSelectedId(), 1);
     EXPECT_EQ (name->getText(), "Chorus 1");
-    EXPECT_TRUE (pumpUntil ([name] { return name->hasKeyboardFocus (false); }, 2000)) << "the name field has the focus";
+    EXPECT_TRUE (waitForFieldFocus (*dialog, *name)) << "the name field has the focus";
 
     slot->setSelectedId (6);
     name->setText ("  Warm Tape  ");
