@@ -3,8 +3,9 @@
 #include "presets/FactoryPresets.h"
 #include "presets/FactoryTopology.h"
 #include "presets/PresetSlots.h"
-#include "state/PresetFileKeys.h"
 #include "presets/UserPresetStore.h"
+#include "state/PresetFileKeys.h"
+#include "state/TopologyTree.h"
 
 // The processor's side of the preset bank: loading slots, importing files, the
 // baseline for the modified test, and the names shown for slots. Message thread only.
@@ -12,8 +13,6 @@
 namespace
 {
     using quindra::isValidSlot;
-
-    const char* const topologyKeys[] { "input", "groupStart", "groupEnd", "sync", "syncPhase" };
 }
 
 //==============================================================================
@@ -110,15 +109,7 @@ bool QuindraAudioProcessor::loadPresetFile (const juce::File& file, juce::String
 
 bool QuindraAudioProcessor::hasCompleteTopologyTree (const juce::ValueTree& topology)
 {
-    if (! topology.isValid())
-        return false;
-
-    for (int line = 1; line <= numDelayLines; ++line)
-        for (const auto* key : topologyKeys)
-            if (! topology.hasProperty (key + juce::String (line)))
-                return false;
-
-    return true;
+    return TopologyTree::isComplete (topology);
 }
 
 bool QuindraAudioProcessor::hasAllParameterEntriesOf (const juce::ValueTree& file, const juce::ValueTree& current)

@@ -74,3 +74,16 @@ TopologyArray TopologyTree::read (const juce::ValueTree& topology)
 
     return records;
 }
+
+bool TopologyTree::isComplete (const juce::ValueTree& topology)
+{
+    if (! topology.isValid())
+        return false;
+
+    for (const auto& keys : lineKeys())
+        for (const auto* key : { &keys.input, &keys.groupStart, &keys.groupEnd, &keys.sync, &keys.syncPhase })
+            if (! topology.hasProperty (*key))
+                return false;
+
+    return true;
+}

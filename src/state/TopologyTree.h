@@ -14,4 +14,7 @@ namespace TopologyTree
         that is NaN or infinite keeps the default, a huge one saturates to the float range,
         so what is read can be written back and read again unchanged. */
     TopologyArray read (const juce::ValueTree& topology);
+
+    /** True for a valid tree that has all five properties of every line. */
+    bool isComplete (const juce::ValueTree& topology);
 }
