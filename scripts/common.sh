@@ -19,13 +19,16 @@ export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 configure() {
     local dir=$1
     shift
-    local settings=(-DQUINDRA_JUCE_DIR="$juce_dir")
-    # Unset, the address goes back to the project's default rather than keeping an old one.
-    if [ -n "${QUINDRA_SUPPORT_EMAIL:-}" ]; then
-        settings+=(-DQUINDRA_SUPPORT_EMAIL="$QUINDRA_SUPPORT_EMAIL")
-    else
-        settings+=(-UQUINDRA_SUPPORT_EMAIL)
-    fi
+    local settings=(-DQUINDRA_JUCE_DIR="$juce_dir") name
+    # A setting left unset goes back to the project's default rather than keeping the value
+    # an earlier run gave the folder.
+    for name in QUINDRA_SUPPORT_EMAIL QUINDRA_WARNINGS_AS_ERRORS; do
+        if [ -n "${!name:-}" ]; then
+            settings+=("-D$name=${!name}")
+        else
+            settings+=("-U$name")
+        fi
+    done
     cmake -S . -B "$dir" "${settings[@]}" "$@"
 }
 
