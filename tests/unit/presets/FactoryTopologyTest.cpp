@@ -92,7 +92,7 @@ namespace
             const auto& r = slot[(size_t) l];
             const auto at = "line " + std::to_string (l + 1) + ": ";
 
-            if (r.input != -1 && ! (r.input >= 0 && r.input < l))
+            if (! isValidInputSource (l, r.input))
                 return at + "input not from an earlier line";
 
             if (r.groupStart != -1 || r.groupEnd != -1)
@@ -103,11 +103,11 @@ namespace
                     return at + "not a member of a valid group";
             }
 
-            if (r.sync != -1 && ! (r.sync >= 0 && r.sync <= 7 && r.sync != l))
+            if (! isValidSyncSource (l, r.sync))
                 return at + "bad sync source";
 
-            if (! (r.syncPhase >= 0.0f && r.syncPhase <= 10.0f))
-                return at + "sync phase outside 0..10";
+            if (! isValidSyncPhase (r.syncPhase))
+                return at + "sync phase outside its range";
         }
 
         return {};

@@ -165,7 +165,7 @@ TEST (LineTopologyRules, ResetGivesDefaults)
     TopologyArray records;
     records.fill ({ 3, 1, 2, 4, 7.5f });
     resetTopology (records);
-    EXPECT_TRUE (sameRecords (records, ungrouped()));
+    EXPECT_TRUE (isSameTopology (records, ungrouped()));
     EXPECT_EQ (records[0].input, -1);
     EXPECT_EQ (records[0].sync, -1);
     EXPECT_EQ (records[0].syncPhase, 0.0f);
@@ -261,7 +261,7 @@ TEST_F (TopologyFixture, GroupEditsAgainstNeighbouringGroups)
     const auto before = processor.getTopology();
 
     EXPECT_FALSE (processor.setGroupRange (2, 1, 3));
-    EXPECT_TRUE (sameRecords (processor.getTopology(), before));
+    EXPECT_TRUE (isSameTopology (processor.getTopology(), before));
 
     EXPECT_TRUE (processor.setGroupRange (1, 1, 2));
     const auto after = processor.getTopology();
@@ -293,6 +293,6 @@ TEST_F (TopologyFixture, CanSetGroupRangeChangesNothing)
 
     EXPECT_TRUE (processor.canSetGroupRange (3, 3, 6));
     EXPECT_FALSE (processor.canSetGroupRange (4, -1, 3));
-    EXPECT_TRUE (sameRecords (processor.getTopology(), before));
+    EXPECT_TRUE (isSameTopology (processor.getTopology(), before));
     EXPECT_EQ (recorder->countTopologyNotifications(), 0);
 }
