@@ -12,11 +12,6 @@
 
 namespace
 {
-    bool hasDisplay()
-    {
-        return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
-    }
-
     /** Runs a tool while the host's message loop keeps running (the plug-in's window lives on
         it); its standard output, or nothing when it failed or ran too long.
     */
@@ -119,7 +114,7 @@ namespace
 
 TEST (EditorEndToEnd, SaveWithATypedNameThenRestoreTheSlotWithTheMouse)
 {
-    if (! hasDisplay())
+    if (! HostedPlugin::hasDisplay())
         GTEST_SKIP() << "needs an X display; ctest runs it under Xvfb as EditorEndToEnd.UnderDisplay";
 
     PrivateHome home ("quindra-end-to-end-home-");
