@@ -7,45 +7,16 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <optional>
-#include <string>
 
 #include "processor/PluginProcessor.h"
+#include "support/PrivateHome.h"
 #include "ui/editor/PluginEditor.h"
 
 namespace
 {
     // Processors look for user presets under the Music folder; every case runs in a fresh,
     // private HOME so the machine's own presets neither count nor change.
-    class TemporaryHome
-    {
-    public:
-        TemporaryHome()
-        {
-            if (const char* current = std::getenv ("HOME"))
-                saved = std::string (current);
-
-            home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                       .getChildFile ("quindra-editor-bench-" + juce::Uuid().toString());
-            home.createDirectory();
-            setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-        }
-
-        ~TemporaryHome()
-        {
-            if (saved.has_value())
-                setenv ("HOME", saved->c_str(), 1);
-            else
-                unsetenv ("HOME");
-
-            home.deleteRecursively();
-        }
-
-    private:
-        juce::File home;
-        std::optional<std::string> saved;
-    };
+    const juce::String privateHomePrefix ("quindra-editor-bench-");
 
     // A bank with some variety: routed lines, one line off, a modified preset.
     void configure (QuindraAudioProcessor& p)
@@ -59,7 +30,7 @@ namespace
 
     void fullPaintBench (benchmark::State& state, int width, int height)
     {
-        TemporaryHome home;
+        PrivateHome home (privateHomePrefix);
         QuindraAudioProcessor processor;
         configure (processor);
         QuindraAudioProcessorEditor editor (processor);
@@ -85,7 +56,7 @@ namespace
     void pollTickBench (benchmark::State& state)
     {
         // Not on the desktop, so the tick's repaint request has no window to invalidate.
-        TemporaryHome home;
+        PrivateHome home (privateHomePrefix);
         QuindraAudioProcessor processor;
         configure (processor);
         QuindraAudioProcessorEditor editor (processor);
@@ -97,7 +68,7 @@ namespace
 
     void refillWithUserPresetsBench (benchmark::State& state)
     {
-        TemporaryHome home;
+        PrivateHome home (privateHomePrefix);
         QuindraAudioProcessor processor;
 
         for (int slot = 0; slot < 128; ++slot)

@@ -9,36 +9,26 @@ set -euo pipefail
 seconds=${1:-${QUINDRA_FUZZ_SECONDS:-15}}
 build_dir=${QUINDRA_FUZZ_BUILD_DIR:-build-fuzz}
 
-# A build folder made with another JUCE tree (the tree's name changes with the patch set)
-# cannot be reconfigured in place.
-if [ -f "$build_dir/CMakeCache.txt" ] && ! grep -qxF "QUINDRA_JUCE_DIR:PATH=$juce_dir" "$build_dir/CMakeCache.txt"; then
-    rm -rf "$build_dir"
-fi
-flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -fsanitize=fuzzer-no-link"
+# Each target's corpus name (also its folder in fuzz/fixtures/) and its program.
+targets=(
+    host-state:QuindraFuzzHostState
+    preset-import:QuindraFuzzPresetImport
+    topology-text:QuindraFuzzTopologyText
+    xml-guard:QuindraFuzzXmlGuard
+)
 
-# JUCE's singletons and the targets' static processors live until exit.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1
-
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DQUINDRA_JUCE_DIR="$juce_dir" \
-      -DQUINDRA_BUILD_TESTS=OFF -DQUINDRA_BUILD_BENCHMARKS=OFF -DQUINDRA_BUILD_FUZZERS=ON \
-      -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
-      -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" \
-      -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" -DCMAKE_SHARED_LINKER_FLAGS="-fuse-ld=lld" -DCMAKE_MODULE_LINKER_FLAGS="-fuse-ld=lld"
-cmake --build "$build_dir" -j "$jobs" --target QuindraFuzzHostState QuindraFuzzPresetImport QuindraFuzzTopologyText QuindraFuzzXmlGuard QuindraFuzzSeeds
+configure_sanitized "$build_dir" "-fsanitize=fuzzer-no-link" "" \
+    -DQUINDRA_BUILD_TESTS=OFF -DQUINDRA_BUILD_BENCHMARKS=OFF -DQUINDRA_BUILD_FUZZERS=ON
+cmake --build "$build_dir" -j "$jobs" --target "${targets[@]#*:}" QuindraFuzzSeeds
 
 fuzz_dir="$build_dir/fuzz"
 rm -rf "$fuzz_dir/seeds" "$fuzz_dir/artifacts"
 "$fuzz_dir/QuindraFuzzSeeds" "$fuzz_dir/seeds"
 
 status=0
-for target in host-state preset-import topology-text xml-guard; do
-    case $target in
-        host-state) exe=QuindraFuzzHostState ;;
-        preset-import) exe=QuindraFuzzPresetImport ;;
-        topology-text) exe=QuindraFuzzTopologyText ;;
-        xml-guard) exe=QuindraFuzzXmlGuard ;;
-    esac
+for entry in "${targets[@]}"; do
+    target=${entry%%:*}
+    exe=${entry#*:}
     corpus="$fuzz_dir/corpus/$target"
     artifacts="$fuzz_dir/artifacts/$target/"
     mkdir -p "$corpus" "$artifacts"

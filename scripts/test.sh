@@ -8,7 +8,6 @@ set -euo pipefail
 build_release Quindra_VST3 QuindraTests
 
 build_dir=${QUINDRA_TEST_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DQUINDRA_JUCE_DIR="$juce_dir" \
-      -DQUINDRA_RELEASE_BUILD_DIR="$release_build_dir"
+configure "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DQUINDRA_RELEASE_BUILD_DIR="$release_build_dir"
 cmake --build "$build_dir" -j "$jobs"
 (cd "$build_dir" && env -u DISPLAY ctest --output-on-failure -j "$jobs")

@@ -2,7 +2,10 @@
 
 #include <juce_events/juce_events.h>
 
+#include "support/PrivateHome.h"
+
 #include <cstdlib>
+#include <iostream>
 
 namespace
 {
@@ -17,32 +20,28 @@ namespace
     private:
         std::unique_ptr<juce::ScopedJuceInitialiser_GUI> juce;
     };
-
-    // Every processor, hosted or not, loads slot 0 on construction, which looks for a user
-    // preset file under the Music folder. A private home keeps the run away from the real one.
-    juce::String useTemporaryHome()
-    {
-        char pattern[] = "/tmp/quindra-tests-home-XXXXXX";
-
-        if (const char* dir = mkdtemp (pattern))
-        {
-            setenv ("HOME", dir, 1);
-            return dir;
-        }
-
-        return {};
-    }
 }
 
 int main (int argc, char** argv)
 {
-    const auto home = useTemporaryHome();
+    // Every processor, hosted or not, loads slot 0 on construction, which looks for a user
+    // preset file under the Music folder. A private home keeps the run away from the real one.
+    PrivateHome home ("quindra-tests-home-");
+
+    if (! home.isEntered())
+    {
+        std::cerr << "could not make a private home in the temporary folder" << std::endl;
+        return 1;
+    }
+
+    // Caches (fontconfig's font cache, dconf) go into that home for the whole run, and so go
+    // with it. A test's own private home comes and goes while they stay where they started.
+    const auto cache = home.getFolder().getChildFile (".cache");
+
+    if (setenv ("XDG_CACHE_HOME", cache.getFullPathName().toRawUTF8(), 1) != 0)
+        return 1;
+
     ::testing::InitGoogleTest (&argc, argv);
     ::testing::AddGlobalTestEnvironment (new JuceEnvironment());
-    const auto result = RUN_ALL_TESTS();
-
-    if (home.isNotEmpty())
-        juce::File (home).deleteRecursively();
-
-    return result;
+    return RUN_ALL_TESTS();
 }

@@ -1,8 +1,8 @@
 #include "HostedPlugin.h"
 
+#include "support/PrivateHome.h"
 #include "unit/support/EditorClickTargets.h"
 
-#include <cstdlib>
 #include <optional>
 
 // One whole flow through the built bundle in JUCE's hosting, with real X input from xdotool:
@@ -12,12 +12,6 @@
 
 namespace
 {
-    bool hasDisplay()
-    {
-        const char* display = std::getenv ("DISPLAY");
-        return display != nullptr && *display != 0;
-    }
-
     /** Runs a tool while the host's message loop keeps running (the plug-in's window lives on
         it); its standard output, or nothing when it failed or ran too long.
     */
@@ -120,13 +114,12 @@ namespace
 
 TEST (EditorEndToEnd, SaveWithATypedNameThenRestoreTheSlotWithTheMouse)
 {
-    if (! hasDisplay())
+    if (! HostedPlugin::hasDisplay())
         GTEST_SKIP() << "needs an X display; ctest runs it under Xvfb as EditorEndToEnd.UnderDisplay";
 
-    const auto home = juce::File::createTempFile ("quindra-end-to-end-home");
-    ASSERT_TRUE (home.createDirectory());
-    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-    const auto folder = home.getChildFile ("Music/Audio Music Apps/Presets/Tarvenik/Quindra/Preset Bank");
+    PrivateHome home ("quindra-end-to-end-home-");
+    ASSERT_TRUE (home.isEntered());
+    const auto folder = home.getPresetFolder();
     const auto savedFile = folder.getChildFile ("000 - Tape Room.quindrapreset");
 
     {
@@ -223,6 +216,4 @@ TEST (EditorEndToEnd, SaveWithATypedNameThenRestoreTheSlotWithTheMouse)
         editor.reset();
         HostedPlugin::pumpMessages (20);
     }
-
-    home.deleteRecursively();
 }

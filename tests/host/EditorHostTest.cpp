@@ -1,19 +1,11 @@
 #include "HostedPlugin.h"
 
-#include <cstdlib>
-
 // The plug-in's own window through JUCE's VST3 hosting, the way a host opens it. Needs an X
 // display with a window manager: ctest runs these under Xvfb and openbox (EditorHost.UnderDisplay);
 // the plain host-test run has no display and skips them.
 
 namespace
 {
-    bool hasDisplay()
-    {
-        const char* display = std::getenv ("DISPLAY");
-        return display != nullptr && *display != 0;
-    }
-
     juce::MemoryBlock stateOf (juce::AudioPluginInstance& instance)
     {
         juce::MemoryBlock block;
@@ -109,7 +101,7 @@ namespace
 
 TEST (EditorHost, OpensAtTheOpeningSizeAndKeepsToItsLimits)
 {
-    if (! hasDisplay())
+    if (! HostedPlugin::hasDisplay())
         GTEST_SKIP() << "no display";
 
     auto instance = HostedPlugin::load();
@@ -150,7 +142,7 @@ TEST (EditorHost, OpensAtTheOpeningSizeAndKeepsToItsLimits)
 
 TEST (EditorHost, OpeningAndClosingTwentyTimesLeavesTheStateAsItWas)
 {
-    if (! hasDisplay())
+    if (! HostedPlugin::hasDisplay())
         GTEST_SKIP() << "no display";
 
     auto instance = HostedPlugin::load();
@@ -182,7 +174,7 @@ TEST (EditorHost, OpeningAndClosingTwentyTimesLeavesTheStateAsItWas)
 
 TEST (EditorHost, ReopensOnLineOneWithBothSectionsCollapsed)
 {
-    if (! hasDisplay())
+    if (! HostedPlugin::hasDisplay())
         GTEST_SKIP() << "no display";
 
     auto instance = HostedPlugin::load();

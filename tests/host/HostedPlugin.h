@@ -41,6 +41,12 @@ namespace HostedPlugin
         return instance;
     }
 
+    // Whether JUCE found a display to open windows on; the window tests run only then.
+    inline bool hasDisplay()
+    {
+        return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
+    }
+
     // The wrapper loads presets asynchronously on the plug-in's message thread; hosts pump it.
     inline void pumpMessages (int milliseconds)
     {

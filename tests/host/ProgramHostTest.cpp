@@ -1,6 +1,6 @@
 #include "HostParameters.h"
 
-#include <cstdlib>
+#include "support/PrivateHome.h"
 
 namespace
 {
@@ -73,11 +73,10 @@ TEST (BundlePrograms, MidiProgramChangeSelectsTheSlotWhenDirectMidiIsOn)
 // Program names come from the user's preset folder when a slot has a file there.
 TEST (BundlePrograms, NamesFollowAUserPresetFile)
 {
-    const auto home = juce::File::createTempFile ("quindra-host-home");
-    ASSERT_TRUE (home.createDirectory());
-    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+    PrivateHome home ("quindra-host-home-");
+    ASSERT_TRUE (home.isEntered());
 
-    const auto folder = home.getChildFile ("Music/Audio Music Apps/Presets/Tarvenik/Quindra/Preset Bank");
+    const auto folder = home.getPresetFolder();
     ASSERT_TRUE (folder.createDirectory());
 
     // A complete preset file, made the way the plug-in makes one: its own saved state, reshaped.
@@ -117,6 +116,4 @@ TEST (BundlePrograms, NamesFollowAUserPresetFile)
     ASSERT_NE (instance, nullptr);
     EXPECT_EQ (instance->getProgramName (4), juce::String ("005  Basement Echo"));
     EXPECT_FALSE (instance->getProgramName (5).contains ("Basement Echo"));
-
-    home.deleteRecursively();
 }

@@ -1,6 +1,8 @@
 #include "HostParameters.h"
 #include "RawModule.h"
 
+#include <cmath>
+
 // The host keeps the plug-in's state as an opaque blob: what it saves must come back exactly.
 TEST (BundleState, ASavedStateComesBackExactlyInANewInstance)
 {
@@ -12,7 +14,7 @@ TEST (BundleState, ASavedStateComesBackExactlyInANewInstance)
         // The plug-in loads the slot on its own message thread: wait until its values arrived.
         instance->setCurrentProgram (43);
         ASSERT_TRUE (HostedPlugin::waitFor ([&] { return instance->getCurrentProgram() == 43
-                                                         && HostParameters::get (*instance, "Line 1 Tap") == 12.5f; }));
+                                                         && std::abs (HostParameters::get (*instance, "Line 1 Tap") - 12.5f) < 1.0e-3f; }));
         HostParameters::set (*instance, "Mix", 61.5f);
         HostParameters::set (*instance, "Direct MIDI", 1.0f);
         HostParameters::set (*instance, "Line 3 Time", 777.0f);

@@ -61,8 +61,12 @@ fi
 
 export DISPLAY=$display
 
-openbox >"$log_dir/openbox.log" 2>&1 &
+# openbox keeps its log and session files, and fontconfig its font cache, under the cache
+# folder: here one inside the log folder, removed with it. The command gets the same one
+# unless the caller named its own.
+XDG_CACHE_HOME="$log_dir/cache" openbox >"$log_dir/openbox.log" 2>&1 &
 openbox_pid=$!
+export XDG_CACHE_HOME=${XDG_CACHE_HOME:-$log_dir/cache}
 
 # openbox takes over the root window's _NET_SUPPORTING_WM_CHECK once it manages the screen.
 for _ in $(seq 1 100); do

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/PrivateHome.h"
 #include "support/ProcessorTestAccess.h"
 #include "support/ProcessorTestUtils.h"
 #include "support/Watchdog.h"
@@ -20,18 +21,15 @@ namespace
     {
         void SetUp() override
         {
-            previousHome = juce::SystemStats::getEnvironmentVariable ("HOME", {});
-            home = juce::File::createTempFile ("quindra-home");
-            ASSERT_TRUE (home.createDirectory());
-            setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+            ASSERT_TRUE (privateHome.enter ("quindra-preset-loading-"));
+            home = privateHome.getFolder();
             processor = std::make_unique<QuindraAudioProcessor>();
         }
 
         void TearDown() override
         {
             processor.reset();
-            setenv ("HOME", previousHome.toRawUTF8(), 1);
-            home.deleteRecursively();
+            privateHome.leave();
         }
 
         juce::File folder() const { return UserPresetStore::getPresetDirectory(); }
@@ -56,7 +54,7 @@ namespace
             return tree.createXml()->toString();
         }
 
-        juce::String previousHome;
+        PrivateHome privateHome;
         juce::File home;
         std::unique_ptr<QuindraAudioProcessor> processor;
     };

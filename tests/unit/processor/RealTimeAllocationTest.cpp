@@ -47,6 +47,15 @@ namespace
     };
 }
 
+// Without sized deallocation (clang's default before version 16) <new> does not declare the
+// sized forms; declared here, they are replacements wherever a build calls them.
+#if ! defined (__cpp_sized_deallocation)
+void operator delete (void*, std::size_t) noexcept;
+void operator delete[] (void*, std::size_t) noexcept;
+void operator delete (void*, std::size_t, std::align_val_t) noexcept;
+void operator delete[] (void*, std::size_t, std::align_val_t) noexcept;
+#endif
+
 void* operator new (std::size_t size)                                          { return allocate (size); }
 void* operator new[] (std::size_t size)                                        { return allocate (size); }
 void* operator new (std::size_t size, const std::nothrow_t&) noexcept          { try { return allocate (size); } catch (...) { return nullptr; } }

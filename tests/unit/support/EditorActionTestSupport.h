@@ -232,7 +232,7 @@ class EditorActionFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        privateHome.enter ("quindra-editor-actions-");
+        ASSERT_TRUE (privateHome.enter ("quindra-editor-actions-"));
         home = privateHome.getFolder();
 
         DesktopActions::detail::setOpenLinkFunctionForTesting ([this] (const juce::URL& link)

@@ -38,8 +38,7 @@ namespace EditorTest
     /** Tests that open windows of their own (pop-up lists) run only where there is a display. */
     inline bool hasDisplay()
     {
-        const char* display = std::getenv ("DISPLAY");
-        return display != nullptr && *display != 0;
+        return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
     }
 }
 
@@ -49,7 +48,7 @@ class EditorFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        privateHome.enter ("quindra-editor-test-");
+        ASSERT_TRUE (privateHome.enter ("quindra-editor-test-"));
         home = privateHome.getFolder();
 
         processor = std::make_unique<QuindraAudioProcessor>();

@@ -20,7 +20,7 @@ class UserPresetStoreTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        privateHome.enter ("quindra-store-test-");
+        ASSERT_TRUE (privateHome.enter ("quindra-store-test-"));
         home = privateHome.getFolder();
     }
 

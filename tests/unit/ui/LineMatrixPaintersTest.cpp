@@ -134,8 +134,11 @@ TEST (LineMatrixPainters, ColumnsSplitAtFixedFractionsAndCoverTheStrip)
         for (size_t k = 0; k < split.size(); ++k)
         {
             EXPECT_GE (split[k].getWidth(), 0) << width;
+
             if (k > 0)
+            {
                 EXPECT_EQ (split[k].getX(), split[k - 1].getRight()) << width;
+            }
         }
     }
 }
@@ -259,7 +262,10 @@ TEST (LineMatrixPainters, MatrixNarrowerThan16ShowsOnlyBackgroundOutlineSeparato
     Rows empty;
 
     for (auto& r : empty.rows)
-        r = LineMatrixRow { true };
+    {
+        r = {};
+        r.enabled = true;
+    }
 
     for (int width : { 0, 6, 15 })
     {
@@ -270,7 +276,9 @@ TEST (LineMatrixPainters, MatrixNarrowerThan16ShowsOnlyBackgroundOutlineSeparato
         EXPECT_TRUE (PaintTest::isTransparent (withContent, { area.getRight(), 0, 40 - area.getRight(), 310 }));
 
         if (width >= 6)
+        {
             EXPECT_TRUE (PaintTest::pixelNear (withContent, area.getX() + 3, 2 + 42 + 33 + 15, Palette::accentPurple));
+        }
     }
 }
 
