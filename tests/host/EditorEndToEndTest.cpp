@@ -3,6 +3,7 @@
 #include "support/PrivateHome.h"
 #include "unit/support/EditorClickTargets.h"
 
+#include <functional>
 #include <optional>
 
 // One whole flow through the built bundle in JUCE's hosting, with real X input from xdotool:
@@ -184,29 +185,43 @@ namespace
         juce::String windowId;
     };
 
-    /** Gives a dialog the keyboard focus and types into it. */
-    bool typeInto (const juce::String& dialog, const juce::StringArray& keysAfterText, const juce::String& text)
+    /** Gives a dialog the keyboard focus, replaces the text of its focused field and presses
+        the keys, until done() holds. On a loaded machine the first keys may reach the dialog
+        before it takes them; they are typed again while the dialog is still up.
+    */
+    bool typeInto (const juce::String& dialog, const juce::String& text, const juce::StringArray& keysAfterText,
+                   const std::function<bool()>& done)
     {
-        runTool ({ "xdotool", "windowactivate", dialog });
-        EXPECT_TRUE (HostedPlugin::waitFor ([&]
+        for (int attempt = 0; attempt < 3; ++attempt)
         {
-            const auto focused = runTool ({ "xdotool", "getwindowfocus" }, 2000);
-            return focused.has_value() && focused->trim() == dialog;
-        }, 5000)) << "the dialog never got the keyboard focus";
-        HostedPlugin::pumpMessages (100);
+            runTool ({ "xdotool", "windowactivate", dialog });
+            EXPECT_TRUE (HostedPlugin::waitFor ([&]
+            {
+                const auto focused = runTool ({ "xdotool", "getwindowfocus" }, 2000);
+                return focused.has_value() && focused->trim() == dialog;
+            }, 5000)) << "the dialog never got the keyboard focus";
+            HostedPlugin::pumpMessages (100);
 
-        if (! runTool ({ "xdotool", "type", "--delay", "30", text }).has_value())
-            return false;
-
-        for (const auto& key : keysAfterText)
-        {
-            if (! runTool ({ "xdotool", "key", key }).has_value())
+            if (! runTool ({ "xdotool", "key", "ctrl+a" }).has_value()
+                || ! runTool ({ "xdotool", "type", "--delay", "30", text }).has_value())
                 return false;
 
-            HostedPlugin::pumpMessages (100);
+            for (const auto& key : keysAfterText)
+            {
+                if (! runTool ({ "xdotool", "key", key }).has_value())
+                    return false;
+
+                HostedPlugin::pumpMessages (100);
+            }
+
+            if (HostedPlugin::waitFor (done, 5000))
+                return true;
+
+            if (! runTool ({ "xdotool", "getwindowname", dialog }, 2000).has_value())
+                return false;
         }
 
-        return true;
+        return false;
     }
 
     /** Clicks the first entry of an open pop-up menu. */
@@ -266,9 +281,7 @@ TEST (EditorEndToEnd, SaveWithATypedNameThenRestoreTheSlotWithTheMouse)
         const auto dialog = window.clickForWindow (EditorClickTargets::saveButton, "Save Preset");
         ASSERT_TRUE (dialog.isNotEmpty()) << "the save dialog did not open; window at " << window.origin().toString()
                                           << ", JUCE sees " << window.editor->getScreenPosition().toString();
-        ASSERT_TRUE (typeInto (dialog, { "Return" }, "Tape Room"));
-
-        EXPECT_TRUE (HostedPlugin::waitFor ([&] { return savedFile.existsAsFile(); }, 10000))
+        EXPECT_TRUE (typeInto (dialog, "Tape Room", { "Return" }, [&] { return savedFile.existsAsFile(); }))
             << "no preset file; folder holds: "
             << folder.findChildFiles (juce::File::findFiles, false, "*").size() << " files";
         EXPECT_TRUE (HostedPlugin::waitFor ([&] { return windowIsGone ("Save Preset"); }, 5000));
@@ -316,8 +329,7 @@ TEST (EditorEndToEnd, TheHostIsToldOfEachProgramChangeMadeInTheWindow)
         // Save into the current slot.
         const auto dialog = window.clickForWindow (EditorClickTargets::saveButton, "Save Preset");
         ASSERT_TRUE (dialog.isNotEmpty()) << "the save dialog did not open";
-        ASSERT_TRUE (typeInto (dialog, { "Return" }, "Tape Room"));
-        ASSERT_TRUE (HostedPlugin::waitFor ([&] { return savedFile.existsAsFile(); }, 10000));
+        ASSERT_TRUE (typeInto (dialog, "Tape Room", { "Return" }, [&] { return savedFile.existsAsFile(); }));
         EXPECT_TRUE (HostedPlugin::waitFor ([&] { return instance->getProgramName (1) == "002  Tape Room"; }))
             << "after the save the host lists " << instance->getProgramName (1);
 
@@ -332,8 +344,8 @@ TEST (EditorEndToEnd, TheHostIsToldOfEachProgramChangeMadeInTheWindow)
         const auto chooserBounds = windowBounds (chooser);
         ASSERT_TRUE (chooserBounds.has_value());
         ASSERT_TRUE (clickAt ({ chooserBounds->getCentreX(), chooserBounds->getBottom() - 64 }));
-        ASSERT_TRUE (typeInto (chooser, { "Return", "Return" }, importedFile.getFullPathName()));
-        EXPECT_TRUE (HostedPlugin::waitFor ([&] { return instance->getProgramName (1) == "002  Imported Sound"; }, 5000))
+        EXPECT_TRUE (typeInto (chooser, importedFile.getFullPathName(), { "Return", "Return" },
+                               [&] { return instance->getProgramName (1) == "002  Imported Sound"; }))
             << "after the import the host lists " << instance->getProgramName (1);
         EXPECT_TRUE (HostedPlugin::waitFor ([&] { return windowIsGone ("Load Quindra Preset"); }, 5000));
 
