@@ -143,6 +143,10 @@ private:
     void applyBaseline (const juce::ValueTree& tree, bool fromHost);
     void cancelProgramRequests();
 
+    // Program loads and state reads (ProcessorPrograms.cpp).
+    void applyPendingProgram();
+    void waitForPendingProgram();
+
     static bool hasCompleteTopologyTree (const juce::ValueTree& topology);
     static bool hasAllParameterEntriesOf (const juce::ValueTree& file, const juce::ValueTree& current);
 
@@ -158,7 +162,8 @@ private:
 
     // The slot waiting for handleAsyncUpdate, -1 for none. Written by setCurrentProgram and
     // requestProgram (host or message thread) and by the audio thread's MIDI scan; taken
-    // (exchanged) and cleared by the message thread.
+    // (exchanged) under programLoadLock by the message thread, or by a state read on a host
+    // thread when the message thread has not taken it in time; cleared by a state restore.
     std::atomic<int> pendingProgram { -1 };
 
     // MIDI program change channel filter, 0 = any. Written by the message thread; read by
@@ -213,6 +218,15 @@ private:
     // Signature of the state the current slot was loaded or saved with. Written and read by the
     // message thread (captureBaseline, state restore, isModified, handleAsyncUpdate).
     std::atomic<uint64_t> presetBaselineSignature { 0 };
+
+    // Held by every preset load, save, import and state restore and by every state read, on
+    // whichever thread runs it, so that a state read never sees a load half done. Never taken
+    // on the audio thread. Recursive: a load may run inside another (a restore loads a slot).
+    juce::CriticalSection programLoadLock;
+
+    // Signalled by whichever thread takes a pending program and has loaded it; a state read on
+    // another thread than the message thread waits on it for the message thread's load.
+    juce::WaitableEvent pendingProgramTaken;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QuindraAudioProcessor)
 };

@@ -8,7 +8,9 @@
 #include "state/TopologyTree.h"
 
 // The processor's side of the preset bank: loading slots, importing files, the
-// baseline for the modified test, and the names shown for slots. Message thread only.
+// baseline for the modified test, and the names shown for slots. Message thread, except a
+// pending program that a state read on a host thread loads (ProcessorPrograms.cpp); every
+// load and save holds programLoadLock, so a state read sees it whole.
 
 namespace
 {
@@ -20,6 +22,8 @@ bool QuindraAudioProcessor::loadPreset (int index)
 {
     if (! isValidSlot (index))
         return false;
+
+    const juce::ScopedLock loading (programLoadLock);
 
     juce::ValueTree tree;
     const bool usedFile = UserPresetStore::readSlotTree (index, tree)
@@ -69,6 +73,7 @@ bool QuindraAudioProcessor::loadDefaultPreset()
 
 bool QuindraAudioProcessor::loadPresetFile (const juce::File& file, juce::String& error)
 {
+    const juce::ScopedLock loading (programLoadLock);
     juce::ValueTree tree;
     juce::String name;
 
@@ -207,6 +212,8 @@ bool QuindraAudioProcessor::saveUserPreset (int slot, const juce::String& name)
 {
     if (! isValidSlot (slot))
         return false;
+
+    const juce::ScopedLock loading (programLoadLock);
 
     auto tree = buildStateTree (false);
     tree.setProperty ("selectedPresetIndex", slot, nullptr);

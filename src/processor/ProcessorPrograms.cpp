@@ -2,14 +2,22 @@
 
 #include "presets/PresetSlots.h"
 
-// Host programs and MIDI program change. No preset is loaded on the audio thread:
-// both roads only record the slot in pendingProgram and trigger the async update.
+// Host programs and MIDI program change. No preset is loaded on the audio thread: a MIDI
+// program change, and a host request from any thread but the message thread, only records the
+// slot in pendingProgram and triggers the async update; a host request on the message thread
+// is loaded before setCurrentProgram returns.
 
 namespace
 {
     constexpr int noProgram = 255;
 
+    // How long a state read on a host thread leaves a pending program to the message thread
+    // before loading it itself: the message thread may be blocked waiting for that very host.
+    constexpr int pendingProgramWaitMs = 250;
+
     using quindra::isValidSlot;
+
+    bool isMessageThread() { return juce::MessageManager::existsAndIsCurrentThread(); }
 }
 
 //==============================================================================
@@ -23,9 +31,19 @@ void QuindraAudioProcessor::setCurrentProgram (int index)
     if (index != pendingProgram.load())
         pendingMidiToken = 0;
 
-    if (isValidSlot (index))
+    if (! isValidSlot (index))
+        return;
+
+    pendingProgram = index;
+
+    // So that what the host reads next (state, parameters, current program) is that program.
+    if (isMessageThread())
     {
-        pendingProgram = index;
+        const juce::ScopedLock loading (programLoadLock);
+        applyPendingProgram();
+    }
+    else
+    {
         triggerAsyncUpdate();
     }
 }
@@ -44,7 +62,7 @@ void QuindraAudioProcessor::requestProgram (int index)
     triggerAsyncUpdate();
 }
 
-// Message thread, from a state restore. A request the audio thread makes while this runs
+// A state restore, under programLoadLock. A request the audio thread makes while this runs
 // may lose its token (it then loads without a published result) but not its slot.
 void QuindraAudioProcessor::cancelProgramRequests()
 {
@@ -54,6 +72,13 @@ void QuindraAudioProcessor::cancelProgramRequests()
 }
 
 void QuindraAudioProcessor::handleAsyncUpdate()
+{
+    const juce::ScopedLock loading (programLoadLock);
+    applyPendingProgram();
+}
+
+// Runs under programLoadLock: on the message thread, or in a state read on a host thread.
+void QuindraAudioProcessor::applyPendingProgram()
 {
     const auto program = pendingProgram.exchange (-1);
     const auto token = pendingMidiToken.exchange (0);
@@ -71,6 +96,23 @@ void QuindraAudioProcessor::handleAsyncUpdate()
 
     if (token != 0 && token == latestMidiProgramChangeToken.load() && isDirectMidiEnabled())
         publishProgramChangeStatus ((int) result, program, channel);
+
+    pendingProgramTaken.signal();
+}
+
+// A state read, before it takes programLoadLock. On a host thread, a program requested before
+// the read is normally loaded by the message thread within moments; the wait is short and
+// bounded because that thread may be blocked until this read returns, and the read then loads
+// the program itself. On the message thread there is nothing to wait for.
+void QuindraAudioProcessor::waitForPendingProgram()
+{
+    if (isMessageThread())
+        return;
+
+    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) pendingProgramWaitMs;
+
+    while (pendingProgram.load() != -1 && juce::Time::getMillisecondCounter() < deadline)
+        pendingProgramTaken.wait (1);
 }
 
 void QuindraAudioProcessor::notifyHostOfProgramChange()

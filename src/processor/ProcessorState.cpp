@@ -324,6 +324,14 @@ void QuindraAudioProcessor::syncNormalisedValues()
 //==============================================================================
 void QuindraAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
+    // The state holds any program requested before this read, and never a load half done:
+    // from a host thread the message thread is given a moment to load a pending program,
+    // then the lock waits for a load in progress and this read loads what is still pending.
+    waitForPendingProgram();
+
+    const juce::ScopedLock loading (programLoadLock);
+    applyPendingProgram();
+
     if (auto xml = buildStateTree (true).createXml())
         HostStateBlob::write (*xml, destData);
 }
@@ -336,7 +344,9 @@ void QuindraAudioProcessor::setStateInformation (const void* data, int sizeInByt
         return;
 
     // The restore replaces whatever a program request made before it would load: several
-    // hosts set the program and then restore the project's state at once.
+    // hosts set the program and then restore the project's state at once. A load in progress
+    // on another thread finishes first.
+    const juce::ScopedLock loading (programLoadLock);
     cancelProgramRequests();
     applyStateTree (StateTreeXml::toTree (*xml), true);
 }

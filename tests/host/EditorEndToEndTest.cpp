@@ -3,6 +3,7 @@
 #include "support/PrivateHome.h"
 #include "unit/support/EditorClickTargets.h"
 
+#include <functional>
 #include <optional>
 
 // One whole flow through the built bundle in JUCE's hosting, with real X input from xdotool:
@@ -67,30 +68,42 @@ namespace
         return ! runTool ({ "xdotool", "search", "--onlyvisible", "--name", "^" + title + "$" }, 2000).has_value();
     }
 
-    /** The top-left corner of an X window on the screen, as the X server has it (xwininfo's
-        absolute position; it stays right for windows a window manager has reparented).
+    /** An X window's place and size on the screen, as the X server has it (xwininfo's absolute
+        position; it stays right for windows a window manager has reparented).
     */
-    std::optional<juce::Point<int>> windowPosition (const juce::String& id)
+    std::optional<juce::Rectangle<int>> windowBounds (const juce::String& id)
     {
         const auto info = runTool ({ "xwininfo", "-id", id });
 
         if (! info.has_value())
             return std::nullopt;
 
-        std::optional<int> x, y;
+        std::optional<int> x, y, width, height;
 
         for (const auto& line : juce::StringArray::fromLines (*info))
         {
+            const auto value = line.fromLastOccurrenceOf (":", false, false).trim().getIntValue();
+
             if (line.trim().startsWith ("Absolute upper-left X:"))
-                x = line.fromLastOccurrenceOf (":", false, false).trim().getIntValue();
+                x = value;
             else if (line.trim().startsWith ("Absolute upper-left Y:"))
-                y = line.fromLastOccurrenceOf (":", false, false).trim().getIntValue();
+                y = value;
+            else if (line.trim().startsWith ("Width:"))
+                width = value;
+            else if (line.trim().startsWith ("Height:"))
+                height = value;
         }
 
-        if (! x.has_value() || ! y.has_value())
+        if (! x.has_value() || ! y.has_value() || ! width.has_value() || ! height.has_value())
             return std::nullopt;
 
-        return juce::Point<int> (*x, *y);
+        return juce::Rectangle<int> (*x, *y, *width, *height);
+    }
+
+    std::optional<juce::Point<int>> windowPosition (const juce::String& id)
+    {
+        const auto bounds = windowBounds (id);
+        return bounds.has_value() ? std::optional<juce::Point<int>> (bounds->getPosition()) : std::nullopt;
     }
 
     juce::AudioProcessorParameter* programParameter (juce::AudioPluginInstance& instance)
@@ -110,6 +123,138 @@ namespace
     {
         return origin + juce::Point<int> (offset.x, offset.y);
     }
+
+    /** The host's window with the plug-in's editor in it, at its opening size. */
+    struct HostWindow
+    {
+        explicit HostWindow (juce::AudioPluginInstance& instance)
+            : editor (instance.createEditorIfNeeded())
+        {
+            if (editor == nullptr)
+                return;
+
+            editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+            editor->setTopLeftPosition (60, 60);
+            editor->setVisible (true);
+            HostedPlugin::waitFor ([&] { return editor->isShowing(); }, 5000);
+            HostedPlugin::pumpMessages (300);
+            windowId = juce::String ((juce::int64) (juce::pointer_sized_int) editor->getPeer()->getNativeHandle());
+        }
+
+        ~HostWindow()
+        {
+            HostedPlugin::pumpMessages (100);
+            editor.reset();
+            HostedPlugin::pumpMessages (20);
+        }
+
+        bool isOpenAtItsOpeningSize() const
+        {
+            return editor != nullptr && editor->isShowing()
+                   && editor->getWidth() == EditorClickTargets::windowWidth
+                   && editor->getHeight() == EditorClickTargets::windowHeight;
+        }
+
+        // Where the window really is: the window manager places it, and the X server knows.
+        juce::Point<int> origin() const
+        {
+            const auto position = windowPosition (windowId);
+            return position.has_value() ? *position : editor->getScreenPosition();
+        }
+
+        /** Clicks a control and waits for the window it opens; a click that opened nothing is
+            repeated (the plug-in's view may still be settling into the window when the first
+            click arrives). The window's X id, or empty.
+        */
+        juce::String clickForWindow (EditorClickTargets::Point control, const juce::String& title) const
+        {
+            juce::String window;
+
+            for (int attempt = 0; attempt < 3 && window.isEmpty(); ++attempt)
+            {
+                if (! clickAt (at (origin(), control)))
+                    return {};
+
+                window = waitForWindow (title, 4000);
+            }
+
+            return window;
+        }
+
+        std::unique_ptr<juce::AudioProcessorEditor> editor;
+        juce::String windowId;
+    };
+
+    /** Gives a dialog the keyboard focus, replaces the text of its focused field and presses
+        the keys, until done() holds. On a loaded machine the first keys may reach the dialog
+        before it takes them; they are typed again while the dialog is still up.
+    */
+    bool typeInto (const juce::String& dialog, const juce::String& text, const juce::StringArray& keysAfterText,
+                   const std::function<bool()>& done)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            runTool ({ "xdotool", "windowactivate", dialog });
+            EXPECT_TRUE (HostedPlugin::waitFor ([&]
+            {
+                const auto focused = runTool ({ "xdotool", "getwindowfocus" }, 2000);
+                return focused.has_value() && focused->trim() == dialog;
+            }, 5000)) << "the dialog never got the keyboard focus";
+            HostedPlugin::pumpMessages (100);
+
+            if (! runTool ({ "xdotool", "key", "ctrl+a" }).has_value()
+                || ! runTool ({ "xdotool", "type", "--delay", "30", text }).has_value())
+                return false;
+
+            for (const auto& key : keysAfterText)
+            {
+                if (! runTool ({ "xdotool", "key", key }).has_value())
+                    return false;
+
+                HostedPlugin::pumpMessages (100);
+            }
+
+            if (HostedPlugin::waitFor (done, 5000))
+                return true;
+
+            if (! runTool ({ "xdotool", "getwindowname", dialog }, 2000).has_value())
+                return false;
+        }
+
+        return false;
+    }
+
+    /** Clicks the first entry of an open pop-up menu. */
+    bool chooseFirstEntry (const juce::String& menu)
+    {
+        const auto menuPosition = windowPosition (menu);
+
+        if (! menuPosition.has_value())
+            return false;
+
+        HostedPlugin::pumpMessages (300); // a menu ignores clicks in its first moments
+        return clickAt (at (*menuPosition, EditorClickTargets::firstMenuEntryOffset))
+               && HostedPlugin::waitFor ([&] { return windowIsGone ("menu"); }, 5000);
+    }
+
+    /** Restore of the current slot: the menu's first entry, then the confirmation's button,
+        which is drawn inside the window and is up once the menu's choice has run.
+    */
+    void restoreCurrentSlot (const HostWindow& window, const juce::File& slotFile)
+    {
+        const auto menu = window.clickForWindow (EditorClickTargets::restoreButton, "menu");
+        ASSERT_TRUE (menu.isNotEmpty()) << "the restore menu did not open";
+        ASSERT_TRUE (chooseFirstEntry (menu));
+
+        for (int attempt = 0; attempt < 3 && slotFile.existsAsFile(); ++attempt)
+        {
+            HostedPlugin::pumpMessages (300);
+            ASSERT_TRUE (clickAt (at (window.origin(), EditorClickTargets::confirmationConfirmButton)));
+            HostedPlugin::waitFor ([&] { return ! slotFile.existsAsFile(); }, 3000);
+        }
+
+        EXPECT_FALSE (slotFile.existsAsFile());
+    }
 }
 
 TEST (EditorEndToEnd, SaveWithATypedNameThenRestoreTheSlotWithTheMouse)
@@ -128,50 +273,15 @@ TEST (EditorEndToEnd, SaveWithATypedNameThenRestoreTheSlotWithTheMouse)
         const auto factoryName = programNameSeenByHost (*instance, 0);
         ASSERT_EQ (factoryName, "001  Chorus 1");
 
-        std::unique_ptr<juce::AudioProcessorEditor> editor (instance->createEditorIfNeeded());
-        ASSERT_NE (editor, nullptr);
-        editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
-        editor->setTopLeftPosition (60, 60);
-        editor->setVisible (true);
-        ASSERT_TRUE (HostedPlugin::waitFor ([&] { return editor->isShowing(); }, 5000));
-        HostedPlugin::pumpMessages (300);
-        ASSERT_EQ (editor->getWidth(), EditorClickTargets::windowWidth);
-        ASSERT_EQ (editor->getHeight(), EditorClickTargets::windowHeight);
-        // Where the window really is: the window manager places it, and the X server knows.
-        const auto windowId = juce::String ((juce::int64) (juce::pointer_sized_int) editor->getPeer()->getNativeHandle());
-        const auto screenOrigin = [&]
-        {
-            const auto position = windowPosition (windowId);
-            return position.has_value() ? *position : editor->getScreenPosition();
-        };
-        auto origin = screenOrigin();
+        HostWindow window (*instance);
+        ASSERT_TRUE (window.isOpenAtItsOpeningSize());
 
-        // Save: the dialog opens with its name field focused; typing replaces the name.
-        // The plug-in's view may still be settling into the window when the first click
-        // arrives; a click that opened nothing is repeated (a second one cannot open another
-        // dialog: the first one is modal).
-        juce::String dialog;
-
-        for (int attempt = 0; attempt < 3 && dialog.isEmpty(); ++attempt)
-        {
-            origin = screenOrigin();
-            ASSERT_TRUE (clickAt (at (origin, EditorClickTargets::saveButton)));
-            dialog = waitForWindow ("Save Preset", 4000);
-        }
-
-        ASSERT_TRUE (dialog.isNotEmpty()) << "the save dialog did not open; window at " << origin.toString()
-                                          << ", JUCE sees " << editor->getScreenPosition().toString();
-        runTool ({ "xdotool", "windowactivate", dialog });
-        EXPECT_TRUE (HostedPlugin::waitFor ([&]
-        {
-            const auto focused = runTool ({ "xdotool", "getwindowfocus" }, 2000);
-            return focused.has_value() && focused->trim() == dialog;
-        }, 5000)) << "the save dialog never got the keyboard focus";
-        HostedPlugin::pumpMessages (100);
-        ASSERT_TRUE (runTool ({ "xdotool", "type", "--delay", "30", "Tape Room" }).has_value());
-        ASSERT_TRUE (runTool ({ "xdotool", "key", "Return" }).has_value());
-
-        EXPECT_TRUE (HostedPlugin::waitFor ([&] { return savedFile.existsAsFile(); }, 10000))
+        // Save: the dialog opens with its name field focused; typing replaces the name. (A
+        // second click cannot open another dialog: the first one is modal.)
+        const auto dialog = window.clickForWindow (EditorClickTargets::saveButton, "Save Preset");
+        ASSERT_TRUE (dialog.isNotEmpty()) << "the save dialog did not open; window at " << window.origin().toString()
+                                          << ", JUCE sees " << window.editor->getScreenPosition().toString();
+        EXPECT_TRUE (typeInto (dialog, "Tape Room", { "Return" }, [&] { return savedFile.existsAsFile(); }))
             << "no preset file; folder holds: "
             << folder.findChildFiles (juce::File::findFiles, false, "*").size() << " files";
         EXPECT_TRUE (HostedPlugin::waitFor ([&] { return windowIsGone ("Save Preset"); }, 5000));
@@ -185,35 +295,75 @@ TEST (EditorEndToEnd, SaveWithATypedNameThenRestoreTheSlotWithTheMouse)
             EXPECT_EQ (second->getProgramName (0), "001  Tape Room");
         }
 
-        // Restore: the menu's first entry, then the confirmation's Restore button.
-        juce::String menu;
-
-        for (int attempt = 0; attempt < 3 && menu.isEmpty(); ++attempt)
-        {
-            ASSERT_TRUE (clickAt (at (origin, EditorClickTargets::restoreButton)));
-            menu = waitForWindow ("menu", 4000);
-        }
-
-        ASSERT_TRUE (menu.isNotEmpty()) << "the restore menu did not open";
-        const auto menuPosition = windowPosition (menu);
-        ASSERT_TRUE (menuPosition.has_value());
-        HostedPlugin::pumpMessages (300); // a menu ignores clicks in its first moments
-        ASSERT_TRUE (clickAt (at (*menuPosition, EditorClickTargets::firstMenuEntryOffset)));
-        EXPECT_TRUE (HostedPlugin::waitFor ([&] { return windowIsGone ("menu"); }, 5000));
-
-        // The confirmation is drawn inside the window; it is up once the menu's choice has run.
-        for (int attempt = 0; attempt < 3 && savedFile.existsAsFile(); ++attempt)
-        {
-            HostedPlugin::pumpMessages (300);
-            ASSERT_TRUE (clickAt (at (origin, EditorClickTargets::confirmationConfirmButton)));
-            HostedPlugin::waitFor ([&] { return ! savedFile.existsAsFile(); }, 3000);
-        }
-
-        EXPECT_FALSE (savedFile.existsAsFile());
+        restoreCurrentSlot (window, savedFile);
         EXPECT_EQ (programNameSeenByHost (*instance, 0), factoryName);
-
-        HostedPlugin::pumpMessages (100);
-        editor.reset();
-        HostedPlugin::pumpMessages (20);
     }
 }
+
+#if QUINDRA_JUCE_PROGRAM_LIST_PATCHED
+// The project's JUCE patch. JUCE's host is a host whose component handler is also its
+// IUnitHandler: it reads the program names (IUnitInfo::getProgramName) when the plug-in is
+// created, and again only when told that the program list changed. So the names it lists,
+// getProgramName here, show each time whether it was told and what it then read.
+TEST (EditorEndToEnd, TheHostIsToldOfEachProgramChangeMadeInTheWindow)
+{
+    if (! HostedPlugin::hasDisplay())
+        GTEST_SKIP() << "needs an X display; ctest runs it under Xvfb as EditorEndToEnd.UnderDisplay";
+
+    PrivateHome home ("quindra-end-to-end-home-");
+    ASSERT_TRUE (home.isEntered());
+    const auto savedFile = home.getPresetFolder().getChildFile ("001 - Tape Room.quindrapreset");
+    const auto importedFile = home.getFolder().getChildFile ("Imported Sound.quindrapreset");
+
+    {
+        auto instance = HostedPlugin::load();
+        ASSERT_NE (instance, nullptr);
+        instance->setCurrentProgram (1);
+        ASSERT_EQ (instance->getCurrentProgram(), 1);
+        const auto factoryName = instance->getProgramName (1);
+        ASSERT_TRUE (factoryName.startsWith ("002  "));
+
+        HostWindow window (*instance);
+        ASSERT_TRUE (window.isOpenAtItsOpeningSize());
+
+        // Save into the current slot.
+        const auto dialog = window.clickForWindow (EditorClickTargets::saveButton, "Save Preset");
+        ASSERT_TRUE (dialog.isNotEmpty()) << "the save dialog did not open";
+        ASSERT_TRUE (typeInto (dialog, "Tape Room", { "Return" }, [&] { return savedFile.existsAsFile(); }));
+        EXPECT_TRUE (HostedPlugin::waitFor ([&] { return instance->getProgramName (1) == "002  Tape Room"; }))
+            << "after the save the host lists " << instance->getProgramName (1);
+
+        // Import a file (the saved one under another name) through the file chooser: the
+        // current slot now shows the imported name.
+        ASSERT_TRUE (importedFile.replaceWithText (savedFile.loadFileAsString().replace ("name=\"Tape Room\"", "name=\"Imported Sound\"")));
+        const auto chooser = window.clickForWindow (EditorClickTargets::loadButton, "Load Quindra Preset");
+        ASSERT_TRUE (chooser.isNotEmpty()) << "the file chooser did not open";
+        // JUCE's own chooser (Linux has no native one here): its file name field runs across
+        // the dialog a little above the buttons at its foot. A path typed there and Return
+        // selects the file; a second Return opens it.
+        const auto chooserBounds = windowBounds (chooser);
+        ASSERT_TRUE (chooserBounds.has_value());
+        ASSERT_TRUE (clickAt ({ chooserBounds->getCentreX(), chooserBounds->getBottom() - 64 }));
+        EXPECT_TRUE (typeInto (chooser, importedFile.getFullPathName(), { "Return", "Return" },
+                               [&] { return instance->getProgramName (1) == "002  Imported Sound"; }))
+            << "after the import the host lists " << instance->getProgramName (1);
+        EXPECT_TRUE (HostedPlugin::waitFor ([&] { return windowIsGone ("Load Quindra Preset"); }, 5000));
+
+        // Pick slot 1 in the window's preset selector (the list's first entry): the host's
+        // current program follows, and the imported name leaves slot 2.
+        const auto list = window.clickForWindow (EditorClickTargets::presetSelector, "menu");
+        ASSERT_TRUE (list.isNotEmpty()) << "the preset list did not open";
+        ASSERT_TRUE (chooseFirstEntry (list));
+        EXPECT_TRUE (HostedPlugin::waitFor ([&] { return instance->getCurrentProgram() == 0
+                                                         && instance->getProgramName (1) == "002  Tape Room"; }))
+            << "after the pick the host is on " << instance->getCurrentProgram() << " and lists " << instance->getProgramName (1);
+
+        // The host goes back to slot 2; Restore there brings back its factory name.
+        instance->setCurrentProgram (1);
+        ASSERT_EQ (instance->getCurrentProgram(), 1);
+        restoreCurrentSlot (window, savedFile);
+        EXPECT_TRUE (HostedPlugin::waitFor ([&] { return instance->getProgramName (1) == factoryName; }))
+            << "after the restore the host lists " << instance->getProgramName (1);
+    }
+}
+#endif

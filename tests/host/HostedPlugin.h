@@ -69,6 +69,27 @@ namespace HostedPlugin
         return true;
     }
 
+    // The plug-in's own state inside the host's: JUCE's host keeps the component's blob
+    // base64-encoded in an XML of its own; the blob holds the plug-in's XML after 8 bytes.
+    inline std::unique_ptr<juce::XmlElement> componentStateXml (juce::AudioPluginInstance& instance)
+    {
+        juce::MemoryBlock hostState;
+        instance.getStateInformation (hostState);
+        auto hostXml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+        auto* componentXml = hostXml != nullptr ? hostXml->getChildByName ("IComponent") : nullptr;
+        juce::MemoryBlock componentState;
+
+        if (componentXml == nullptr || ! componentState.fromBase64Encoding (componentXml->getAllSubText())
+            || componentState.getSize() <= 8)
+        {
+            ADD_FAILURE() << "no component state in the host's state";
+            return {};
+        }
+
+        const auto text = juce::String::fromUTF8 ((const char*) componentState.getData() + 8, (int) componentState.getSize() - 8);
+        return juce::parseXML (text.substring (text.indexOf ("<PARAMETERS")));
+    }
+
     // The host knows parameters by their names (VST3 identifies them by number).
     inline juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& instance, const juce::String& name)
     {

@@ -2,6 +2,8 @@
 
 #include "support/PrivateHome.h"
 
+#include <thread>
+
 namespace
 {
     bool showsText (juce::AudioPluginInstance& instance, const juce::String& name, const juce::String& text)
@@ -87,22 +89,7 @@ TEST (BundlePrograms, NamesFollowAUserPresetFile)
         EXPECT_TRUE (instance->getProgramName (4).startsWith ("005  "));
         EXPECT_FALSE (instance->getProgramName (4).contains ("Basement Echo"));
 
-        // The host keeps the component's own state base64-encoded inside its own XML.
-        juce::MemoryBlock hostState;
-        instance->getStateInformation (hostState);
-        auto hostXml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
-        ASSERT_NE (hostXml, nullptr);
-        auto* componentXml = hostXml->getChildByName ("IComponent");
-        ASSERT_NE (componentXml, nullptr);
-        juce::MemoryBlock componentState;
-        ASSERT_TRUE (componentState.fromBase64Encoding (componentXml->getAllSubText()));
-        ASSERT_GT (componentState.getSize(), 8u);
-        const auto text = juce::String::fromUTF8 ((const char*) componentState.getData() + 8, (int) componentState.getSize() - 8);
-        const auto start = text.indexOf ("<PARAMETERS");
-        const auto end = text.indexOf ("</PARAMETERS>");
-        ASSERT_GE (start, 0);
-        ASSERT_GT (end, start);
-        auto xml = juce::parseXML (text.substring (start, end + 13));
+        auto xml = HostedPlugin::componentStateXml (*instance);
         ASSERT_NE (xml, nullptr);
         xml->setAttribute ("formatVersion", 1);
         xml->setAttribute ("slot", 4);
@@ -116,4 +103,92 @@ TEST (BundlePrograms, NamesFollowAUserPresetFile)
     ASSERT_NE (instance, nullptr);
     EXPECT_EQ (instance->getProgramName (4), juce::String ("005  Basement Echo"));
     EXPECT_FALSE (instance->getProgramName (5).contains ("Basement Echo"));
+}
+
+namespace
+{
+    juce::String stateText (juce::AudioPluginInstance& instance)
+    {
+        auto xml = HostedPlugin::componentStateXml (instance);
+        return xml != nullptr ? xml->toString() : juce::String();
+    }
+
+    // The plug-in's state once it has loaded the slot and settled, in an instance of its own.
+    juce::String settledStateOfSlot (int slot, const juce::String& lineOneTime)
+    {
+        auto instance = HostedPlugin::load();
+        if (instance == nullptr)
+            return {};
+
+        instance->setCurrentProgram (slot);
+        EXPECT_TRUE (HostedPlugin::waitFor ([&] { return instance->getCurrentProgram() == slot
+                                                         && showsText (*instance, "Line 1 Time", lineOneTime); }));
+        HostedPlugin::pumpMessages (50);
+        return stateText (*instance);
+    }
+}
+
+// A host that picks a program and reads at once, with no message loop run in between (as
+// pluginval does between its tests): the state and the parameters it reads are that program's.
+TEST (BundlePrograms, AProgramSetByTheHostIsWhatTheNextReadsSee)
+{
+    const auto expected43 = settledStateOfSlot (43, "1330.00");
+    const auto expected0 = settledStateOfSlot (0, "23.60");
+    ASSERT_TRUE (expected43.contains ("selectedPresetIndex=\"43\""));
+
+    auto instance = HostedPlugin::load();
+    ASSERT_NE (instance, nullptr);
+
+    instance->setCurrentProgram (43);
+    EXPECT_EQ (instance->getCurrentProgram(), 43);
+    EXPECT_TRUE (showsText (*instance, "Line 1 Time", "1330.00"));
+    EXPECT_TRUE (showsText (*instance, "Line 1 Tap", "12.50"));
+    EXPECT_EQ (stateText (*instance), expected43);
+
+    // Set from another thread (automation, a host's worker), the program parameter reaches the
+    // plug-in when the host next reads the state; that read holds the program too.
+    auto* program = HostedPlugin::findParameter (*instance, "Program");
+    ASSERT_NE (program, nullptr);
+    std::thread ([program] { program->setValueNotifyingHost (0.0f); }).join();
+    EXPECT_EQ (stateText (*instance), expected0);
+    EXPECT_TRUE (showsText (*instance, "Line 1 Time", "23.60"));
+}
+
+// A restore right after a program change is what stays, after the host runs its loop again.
+TEST (BundlePrograms, AStateRestoredRightAfterAProgramChangeStays)
+{
+    juce::MemoryBlock saved;
+    juce::String savedText;
+
+    {
+        auto source = HostedPlugin::load();
+        ASSERT_NE (source, nullptr);
+        HostParameters::set (*source, "Mix", 61.5f);
+        HostParameters::set (*source, "Input Gain", -6.0f);
+        HostedPlugin::pumpMessages (50);
+        source->getStateInformation (saved);
+        savedText = stateText (*source);
+    }
+
+    auto instance = HostedPlugin::load();
+    ASSERT_NE (instance, nullptr);
+    auto* program = HostedPlugin::findParameter (*instance, "Program");
+    ASSERT_NE (program, nullptr);
+
+    for (const auto slot : { 43, 17 })
+    {
+        instance->setCurrentProgram (slot);
+        instance->setStateInformation (saved.getData(), (int) saved.getSize());
+        HostedPlugin::pumpMessages (200);
+        EXPECT_EQ (stateText (*instance), savedText) << "after program " << slot;
+        EXPECT_NEAR (HostParameters::get (*instance, "Input Gain"), -6.0f, 1.0e-3f);
+        EXPECT_NEAR (HostParameters::get (*instance, "Mix"), 61.5f, 1.0e-3f);
+    }
+
+    // The same when the program came from another thread just before the restore.
+    std::thread ([program] { program->setValueNotifyingHost (43.0f / 127.0f); }).join();
+    instance->setStateInformation (saved.getData(), (int) saved.getSize());
+    HostedPlugin::pumpMessages (200);
+    EXPECT_EQ (stateText (*instance), savedText);
+    EXPECT_NEAR (HostParameters::get (*instance, "Input Gain"), -6.0f, 1.0e-3f);
 }

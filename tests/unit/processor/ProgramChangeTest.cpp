@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/HostThread.h"
 #include "support/ProcessorTestAccess.h"
 #include "support/ProcessorTestUtils.h"
 
@@ -246,9 +247,9 @@ TEST (HostPrograms, ProgramRequestsAndNames)
 
 TEST (HostPrograms, RequestsCoalesceToTheLast)
 {
+    // From a host thread: on the message thread each request is loaded at once.
     QuindraAudioProcessor p;
-    p.setCurrentProgram (3);
-    p.setCurrentProgram (4);
+    ASSERT_TRUE (HostThread::callWhileMessageThreadWaits ([&] { p.setCurrentProgram (3); p.setCurrentProgram (4); }));
     p.requestProgram (6);
     p.requestProgram (128);
     p.handleUpdateNowIfNeeded();

@@ -1,4 +1,5 @@
 #include "support/StateTestSupport.h"
+#include "support/HostThread.h"
 #include "support/ProcessorTestUtils.h"
 #include "support/Watchdog.h"
 
@@ -179,10 +180,12 @@ TEST (StateRestore, RestoreCancelsProgramRequestsMadeBeforeIt)
     const auto blob = hostBlob (source);
     const auto savedXml = hostXml (source);
 
-    // Host: set the program, then restore at once, as several hosts reopen a project.
+    // Host: set the program, then restore at once, as several hosts reopen a project. Only a
+    // request from a host thread is still pending; one on the message thread is loaded at once.
     {
         QuindraAudioProcessor p;
-        p.setCurrentProgram (5);
+        ASSERT_TRUE (HostThread::callWhileMessageThreadWaits ([&] { p.setCurrentProgram (5); }));
+        ASSERT_EQ (Access::pendingProgram (p).load(), 5);
         restore (p, blob);
         p.handleUpdateNowIfNeeded();
         EXPECT_EQ (hostXml (p), savedXml);

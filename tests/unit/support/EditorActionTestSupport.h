@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/MessageLoop.h"
 #include "support/PrivateHome.h"
 
 #include <cstdlib>
@@ -20,13 +21,6 @@
 // their own, so those tests need an X display; without one they are skipped, and ctest runs
 // them again under Xvfb (EditorActions.UnderDisplay).
 
-namespace juce::detail
-{
-    // JUCE's own step of its message loop (what runDispatchLoopUntil repeats); the plug-in's
-    // code is built without modal loops, so the tests call the step themselves.
-    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
-
 namespace EditorActionTest
 {
     inline bool hasDisplay()
@@ -34,28 +28,8 @@ namespace EditorActionTest
         return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
     }
 
-    /** Runs the message loop until done() holds or the time is up; false on a timeout. */
-    inline bool pumpUntil (const std::function<bool()>& done, int timeoutMs = 3000)
-    {
-        const auto end = juce::Time::getMillisecondCounterHiRes() + timeoutMs;
-
-        while (! done())
-        {
-            if (juce::Time::getMillisecondCounterHiRes() > end)
-                return false;
-
-            if (! juce::detail::dispatchNextMessageOnSystemQueue (true))
-                juce::Thread::sleep (1);
-        }
-
-        return true;
-    }
-
-    inline void pumpFor (int milliseconds)
-    {
-        const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
-        pumpUntil ([end] { return juce::Time::getMillisecondCounterHiRes() > end; }, milliseconds + 1000);
-    }
+    using MessageLoop::pumpUntil;
+    using MessageLoop::pumpFor;
 
     /** Waits until `field` of a dialog holds the keyboard focus. On a loaded machine the window
         manager may be slow to activate a new window, or give the focus back to the window under

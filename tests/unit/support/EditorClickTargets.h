@@ -13,7 +13,9 @@ namespace EditorClickTargets
     inline constexpr int windowWidth = 1120;
     inline constexpr int windowHeight = 720;
 
+    inline constexpr Point presetSelector { 600, 57 };
     inline constexpr Point saveButton { 855, 57 };
+    inline constexpr Point loadButton { 927, 57 };
     inline constexpr Point restoreButton { 1000, 57 };
 
     // The confirm button of the in-window confirmation (the panel is centred in the window).

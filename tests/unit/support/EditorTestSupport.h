@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/MessageLoop.h"
 #include "support/PrivateHome.h"
 
 #include <cstdlib>
@@ -16,24 +17,10 @@
 // Editors made in the test process on a processor of their own; no display is needed to make
 // one, drive its poll by hand and read its controls.
 
-namespace juce::detail
-{
-    // One step of JUCE's message loop; the plug-in code is built without modal loops, so
-    // there is no runDispatchLoopUntil to call.
-    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
-
 namespace EditorTest
 {
     /** Delivers the messages that arrive within the time. */
-    inline void pumpFor (int milliseconds)
-    {
-        const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
-
-        while (juce::Time::getMillisecondCounterHiRes() < end)
-            if (! juce::detail::dispatchNextMessageOnSystemQueue (true))
-                juce::Thread::sleep (1);
-    }
+    using MessageLoop::pumpFor;
 
     /** Tests that open windows of their own (pop-up lists) run only where there is a display. */
     inline bool hasDisplay()

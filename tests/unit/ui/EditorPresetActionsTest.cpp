@@ -523,6 +523,10 @@ TEST_F (EditorPresetActions, EndToEndClickTargetsLieOnTheirControls)
         << EditorAccess::saveButton (editor).getBounds().toString();
     EXPECT_TRUE (contains (EditorAccess::restoreButton (editor), EditorClickTargets::restoreButton))
         << EditorAccess::restoreButton (editor).getBounds().toString();
+    EXPECT_TRUE (contains (EditorAccess::loadButton (editor), EditorClickTargets::loadButton))
+        << EditorAccess::loadButton (editor).getBounds().toString();
+    EXPECT_TRUE (contains (EditorAccess::presetCombo (editor), EditorClickTargets::presetSelector))
+        << EditorAccess::presetCombo (editor).getBounds().toString();
 
     auto& overlay = EditorAccess::confirmationOverlay (editor);
     editor.confirmRestoreEntireBank();
