@@ -1,9 +1,9 @@
 #include "HostedPlugin.h"
+#include "XDesktopTools.h"
 
 #include "unit/support/EditorClickTargets.h"
 
 #include <cstdlib>
-#include <optional>
 
 // One whole flow through the built bundle in JUCE's hosting, with real X input from xdotool:
 // Save with a typed name, then Restore of that slot. Needs an X display with a window
@@ -12,92 +12,7 @@
 
 namespace
 {
-    bool hasDisplay()
-    {
-        const char* display = std::getenv ("DISPLAY");
-        return display != nullptr && *display != 0;
-    }
-
-    /** Runs a tool while the host's message loop keeps running (the plug-in's window lives on
-        it); its standard output, or nothing when it failed or ran too long.
-    */
-    std::optional<juce::String> runTool (const juce::StringArray& command, int timeoutMs = 10000)
-    {
-        juce::ChildProcess process;
-
-        if (! process.start (command, juce::ChildProcess::wantStdOut))
-            return std::nullopt;
-
-        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-
-        while (process.isRunning())
-        {
-            if (juce::Time::getMillisecondCounter() > end)
-            {
-                process.kill();
-                ADD_FAILURE() << "timed out: " << command.joinIntoString (" ");
-                return std::nullopt;
-            }
-
-            HostedPlugin::pumpMessages (10);
-        }
-
-        auto output = process.readAllProcessOutput();
-        return process.getExitCode() == 0 ? std::optional<juce::String> (output) : std::nullopt;
-    }
-
-    bool clickAt (juce::Point<int> screenPoint)
-    {
-        return runTool ({ "xdotool", "mousemove", juce::String (screenPoint.x), juce::String (screenPoint.y),
-                          "click", "1" }).has_value();
-    }
-
-    /** The X window with exactly this title, once it is visible; 0 after the time limit. */
-    juce::String waitForWindow (const juce::String& title, int timeoutMs = 10000)
-    {
-        juce::String id;
-
-        HostedPlugin::waitFor ([&]
-        {
-            if (auto found = runTool ({ "xdotool", "search", "--onlyvisible", "--name", "^" + title + "$" }, 2000))
-                id = found->trim().upToFirstOccurrenceOf ("\n", false, false).trim();
-
-            return id.isNotEmpty();
-        }, timeoutMs);
-
-        return id;
-    }
-
-    bool windowIsGone (const juce::String& title)
-    {
-        return ! runTool ({ "xdotool", "search", "--onlyvisible", "--name", "^" + title + "$" }, 2000).has_value();
-    }
-
-    /** The top-left corner of an X window on the screen, as the X server has it (xwininfo's
-        absolute position; it stays right for windows a window manager has reparented).
-    */
-    std::optional<juce::Point<int>> windowPosition (const juce::String& id)
-    {
-        const auto info = runTool ({ "xwininfo", "-id", id });
-
-        if (! info.has_value())
-            return std::nullopt;
-
-        std::optional<int> x, y;
-
-        for (const auto& line : juce::StringArray::fromLines (*info))
-        {
-            if (line.trim().startsWith ("Absolute upper-left X:"))
-                x = line.fromLastOccurrenceOf (":", false, false).trim().getIntValue();
-            else if (line.trim().startsWith ("Absolute upper-left Y:"))
-                y = line.fromLastOccurrenceOf (":", false, false).trim().getIntValue();
-        }
-
-        if (! x.has_value() || ! y.has_value())
-            return std::nullopt;
-
-        return juce::Point<int> (*x, *y);
-    }
+    using namespace XDesktopTools;
 
     juce::AudioProcessorParameter* programParameter (juce::AudioPluginInstance& instance)
     {
@@ -168,12 +83,7 @@ TEST (EditorEndToEnd, SaveWithATypedNameThenRestoreTheSlotWithTheMouse)
 
         ASSERT_TRUE (dialog.isNotEmpty()) << "the save dialog did not open; window at " << origin.toString()
                                           << ", JUCE sees " << editor->getScreenPosition().toString();
-        runTool ({ "xdotool", "windowactivate", dialog });
-        EXPECT_TRUE (HostedPlugin::waitFor ([&]
-        {
-            const auto focused = runTool ({ "xdotool", "getwindowfocus" }, 2000);
-            return focused.has_value() && focused->trim() == dialog;
-        }, 5000)) << "the save dialog never got the keyboard focus";
+        EXPECT_TRUE (activateAndWaitForFocus (dialog)) << "the save dialog never got the keyboard focus";
         HostedPlugin::pumpMessages (100);
         ASSERT_TRUE (runTool ({ "xdotool", "type", "--delay", "30", "Tape Room" }).has_value());
         ASSERT_TRUE (runTool ({ "xdotool", "key", "Return" }).has_value());
