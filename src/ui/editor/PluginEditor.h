@@ -183,6 +183,7 @@ public:
 
     //============================================================================== preset actions
     void showSavePresetDialog();
+    void closeSavePresetDialog();   // cancels and deletes an open save dialog at once
     void requestPresetSave (int slot, juce::String name);
     void savePresetToSlot (int slot, const juce::String& name);
     juce::String getCurrentPresetNameOrUntitled() const;
