@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "dsp/LineTopology.h"
@@ -99,8 +100,12 @@ public:
         void checkPosition();
 
     private:
+        /** The native window's position on the screen, asked afresh (see NativeWindowPosition.h). */
+        std::optional<juce::Point<int>> getWindowPosition() const;
+
         QuindraAudioProcessorEditor* editor = nullptr;
         juce::Point<int> lastScreenPosition;
+        std::optional<juce::Point<int>> lastWindowPosition;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorPopupMovementWatcher)
     };
