@@ -12,7 +12,7 @@
 #include <vector>
 
 // The poll repaints only what changed: the painted values it tracks (pure, without a window),
-// then the paint calls of an editor on the desktop (these need an X display: ctest runs them
+// then the repaints an editor on the desktop asks for (these need an X display: ctest runs them
 // under Xvfb as EditorWindow.UnderDisplay).
 
 namespace
@@ -148,45 +148,37 @@ TEST (PaintedValueTracker, AnAreaPaintedWithOtherValuesIsRepaintedEvenWhenTheVal
 //==============================================================================
 namespace
 {
-    /** One paint call: its clip's bounds, and which of the watched areas its clip reaches
-        (a clip may be several rectangles, so its bounds alone overstate it).
+    /** Every area the editor is asked to repaint, its own requests and its children's, as it
+        passes on to the window (what the X server asks the window to repaint is not among them).
+        Installed as the editor's cached image, which a window's top-level component is given
+        every repaint request through but never paints with.
     */
-    struct Paint
-    {
-        juce::Rectangle<int> bounds;
-        std::vector<int> reached;
-    };
-
-    /** The editor as the host shows it, with every paint call recorded. */
-    class PaintCountingEditor : public QuindraAudioProcessorEditor
+    class RepaintRecorder : public juce::CachedComponentImage
     {
     public:
-        using QuindraAudioProcessorEditor::QuindraAudioProcessorEditor;
+        explicit RepaintRecorder (juce::Component& c) : component (c) {}
 
-        void paint (juce::Graphics& g) override
-        {
-            Paint record { g.getClipBounds(), {} };
+        void paint (juce::Graphics&) override {}
+        bool invalidateAll() override         { requests.push_back (component.getLocalBounds()); return true; }
+        bool invalidate (const juce::Rectangle<int>& area) override { requests.push_back (area); return true; }
+        void releaseResources() override {}
 
-            for (int i = 0; i < (int) watchedAreas.size(); ++i)
-                if (g.clipRegionIntersects (watchedAreas[(size_t) i]))
-                    record.reached.push_back (i);
+        std::vector<juce::Rectangle<int>> requests;
 
-            paints.push_back (std::move (record));
-            QuindraAudioProcessorEditor::paint (g);
-        }
-
-        std::vector<juce::Rectangle<int>> watchedAreas;
-        std::vector<Paint> paints;
+    private:
+        juce::Component& component;
     };
 
-    /** An editor on the desktop whose polls the test runs itself (its timer is stopped), so each
-        poll's paints can be told apart.
+    /** An editor on the desktop whose polls the test runs itself (its timer is stopped), so the
+        repaints each poll asks for can be told apart.
     */
     class EditorRepaints : public EditorFixture
     {
     protected:
-        // The areas each paint is checked against: the bands and controls the poll could touch
-        // (the pill lies in the header, whose other controls change only when used).
+        virtual int windowStyle() const { return juce::ComponentPeer::windowIsTemporary; }
+
+        // The areas each request is checked against: the bands and controls the poll could
+        // touch (the pill lies in the header, whose other controls change only when used).
         enum Watched
         {
             row0, row1, row2, row3, row4, row5, row6, row7,
@@ -202,7 +194,7 @@ namespace
 
             // Nothing hovers: the pointer rests far from the window.
             juce::Desktop::setMousePosition ({ 1900, 1060 });
-            editor = std::make_unique<PaintCountingEditor> (*processor);
+            editor = std::make_unique<QuindraAudioProcessorEditor> (*processor);
             EditorAccess::setMidiClock (*editor, [this] { return nowMs; });
             EditorAccess::sectionButton (*editor).onClick();   // the pill is shown
 
@@ -210,22 +202,29 @@ namespace
             const auto matrix = layout.matrixArea;
 
             for (int line = 0; line < numDelayLines; ++line)
-                editor->watchedAreas.push_back (getLineMatrixRowBounds (matrix, line));
+                watchedAreas.push_back (getLineMatrixRowBounds (matrix, line));
 
-            editor->watchedAreas.push_back (matrix.withHeight (getLineMatrixHeaderHeight (matrix.getHeight())));
-            editor->watchedAreas.push_back (getGainValueBounds (layout.inputColumn));
-            editor->watchedAreas.push_back (getGainSliderBounds (layout.inputColumn));
-            editor->watchedAreas.push_back (getGainValueBounds (layout.outputColumn));
-            editor->watchedAreas.push_back (getGainSliderBounds (layout.outputColumn));
-            editor->watchedAreas.push_back (EditorAccess::midiToggle (*editor).getBounds());
-            editor->watchedAreas.push_back (layout.linePanel);
-            editor->watchedAreas.push_back (layout.globalStrip);
+            watchedAreas.push_back (matrix.withHeight (getLineMatrixHeaderHeight (matrix.getHeight())));
+            watchedAreas.push_back (getGainValueBounds (layout.inputColumn));
+            watchedAreas.push_back (getGainSliderBounds (layout.inputColumn));
+            watchedAreas.push_back (getGainValueBounds (layout.outputColumn));
+            watchedAreas.push_back (getGainSliderBounds (layout.outputColumn));
+            watchedAreas.push_back (EditorAccess::midiToggle (*editor).getBounds());
+            watchedAreas.push_back (layout.linePanel);
+            watchedAreas.push_back (layout.globalStrip);
 
             editor->setTopLeftPosition (40, 40);
-            editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+            editor->addToDesktop (windowStyle());
             editor->setVisible (true);
-            ASSERT_TRUE (waitForWholePaint()) << "the window never painted";
+            ASSERT_TRUE (pumpUntil ([this] { return editor->isShowing(); }, 5000)) << "the window never showed";
             editor->stopTimer();
+
+            recorder = new RepaintRecorder (*editor);
+            editor->setCachedComponentImage (recorder);
+
+            // The preset is edited first, so the modified badge does not join in later.
+            automate (lineLevelParamId (4), 12.0f);
+            editor->timerCallback();
             settle();
         }
 
@@ -250,92 +249,72 @@ namespace
             return true;
         }
 
-        /** Waits until the window is showing and has been painted whole, as the X server asks
-            when a window is mapped.
-        */
-        bool waitForWholePaint()
-        {
-            return pumpUntil ([this]
-            {
-                return editor->isShowing()
-                       && std::any_of (editor->paints.begin(), editor->paints.end(),
-                                       [this] (const Paint& p) { return p.bounds.contains (editor->getLocalBounds()); });
-            }, 5000);
-        }
-
-        /** Lets every paint that is due arrive (the window manager's too, which may come late on
-            a loaded machine: half a second without one), then forgets them.
+        /** Lets everything due happen (until a quarter of a second passes without a request),
+            then forgets the requests.
         */
         void settle()
         {
-            for (int i = 0; i < 20; ++i)
+            for (int i = 0; i < 40; ++i)
             {
-                const auto before = editor->paints.size();
-                EditorTest::pumpFor (500);
+                const auto before = recorder->requests.size();
+                EditorTest::pumpFor (250);
 
-                if (editor->paints.size() == before)
+                if (recorder->requests.size() == before)
                     break;
             }
 
-            editor->paints.clear();
+            recorder->requests.clear();
         }
 
-        /** One poll, then the paints it caused. */
-        std::vector<Paint> pollAndCollectPaints()
+        /** One poll, then what it asked to repaint (all at once: nothing is deferred). */
+        std::vector<juce::Rectangle<int>> pollAndCollectRequests()
         {
-            editor->paints.clear();
+            recorder->requests.clear();
             editor->timerCallback();
-            pumpUntil ([this] { return ! editor->paints.empty(); }, 300);
-            EditorTest::pumpFor (50);
-            return std::exchange (editor->paints, {});
-        }
-
-        /** Edits the preset once, so that the modified badge does not join in later. */
-        void editThePreset()
-        {
-            automate (lineLevelParamId (4), 12.0f);
-            pollAndCollectPaints();
-            settle();
+            return std::exchange (recorder->requests, {});
         }
 
         EditorLayout layout() const { return computeEditorLayout (editor->getLocalBounds()); }
 
-        /** The watched areas that any of the paints reached, in order. */
-        static std::vector<int> reachedAreas (const std::vector<Paint>& paints)
+        /** The watched areas that any of the requests reach, in order. */
+        std::vector<int> reachedAreas (const std::vector<juce::Rectangle<int>>& requests) const
         {
             std::vector<int> reached;
 
-            for (const auto& paint : paints)
-                reached.insert (reached.end(), paint.reached.begin(), paint.reached.end());
+            for (int i = 0; i < (int) watchedAreas.size(); ++i)
+                for (const auto& request : requests)
+                    if (request.intersects (watchedAreas[(size_t) i]))
+                    {
+                        reached.push_back (i);
+                        break;
+                    }
 
-            std::sort (reached.begin(), reached.end());
-            reached.erase (std::unique (reached.begin(), reached.end()), reached.end());
             return reached;
         }
 
-        /** The paints reached exactly these watched areas, covered each of them, and stayed
-            within the areas' bounds.
+        /** The requests lie within these watched areas, together cover each of them, and reach
+            no other watched area.
         */
-        ::testing::AssertionResult paintedExactly (const std::vector<Paint>& paints, std::vector<int> expected) const
+        ::testing::AssertionResult repaintedExactly (const std::vector<juce::Rectangle<int>>& requests,
+                                                     std::vector<int> expected) const
         {
-            if (paints.empty())
-                return ::testing::AssertionFailure() << "nothing was painted";
+            if (requests.empty())
+                return ::testing::AssertionFailure() << "nothing was repainted";
 
-            juce::Rectangle<int> allowed;
-            juce::RectangleList<int> painted;
+            juce::RectangleList<int> allowed, requested;
 
             for (auto area : expected)
-                allowed = allowed.isEmpty() ? editor->watchedAreas[(size_t) area] : allowed.getUnion (editor->watchedAreas[(size_t) area]);
+                allowed.add (watchedAreas[(size_t) area]);
 
-            for (const auto& paint : paints)
+            for (const auto& request : requests)
             {
-                if (! allowed.contains (paint.bounds))
-                    return ::testing::AssertionFailure() << "painted " << paint.bounds.toString() << " beyond " << allowed.toString();
+                if (! allowed.containsRectangle (request))
+                    return ::testing::AssertionFailure() << "repainted " << request.toString() << " beyond " << allowed.getBounds().toString();
 
-                painted.add (paint.bounds);
+                requested.add (request);
             }
 
-            const auto reached = reachedAreas (paints);
+            const auto reached = reachedAreas (requests);
             std::sort (expected.begin(), expected.end());
 
             if (reached != expected)
@@ -349,13 +328,15 @@ namespace
             }
 
             for (auto area : expected)
-                if (! painted.containsRectangle (editor->watchedAreas[(size_t) area]))
-                    return ::testing::AssertionFailure() << "area " << area << " was painted only in part";
+                if (! requested.containsRectangle (watchedAreas[(size_t) area]))
+                    return ::testing::AssertionFailure() << "area " << area << " was repainted only in part";
 
             return ::testing::AssertionSuccess();
         }
 
-        std::unique_ptr<PaintCountingEditor> editor;
+        std::unique_ptr<QuindraAudioProcessorEditor> editor;
+        RepaintRecorder* recorder = nullptr;   // owned by the editor
+        std::vector<juce::Rectangle<int>> watchedAreas;
         double nowMs = 50000.0;
     };
 }
@@ -363,19 +344,17 @@ namespace
 TEST_F (EditorRepaints, APollThatFindsNothingChangedPaintsNothing)
 {
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE (pollAndCollectPaints().empty()) << "poll " << i + 1;
+        EXPECT_TRUE (pollAndCollectRequests().empty()) << "poll " << i + 1;
 
     // The editor's own timer, for about twelve polls.
     editor->startTimer (83);
     EditorTest::pumpFor (1000);
-    EXPECT_TRUE (editor->paints.empty()) << editor->paints.size() << " paints, the first at "
-                                         << editor->paints.front().bounds.toString();
+    EXPECT_TRUE (recorder->requests.empty()) << recorder->requests.size() << " requests, the first for "
+                                             << recorder->requests.front().toString();
 }
 
 TEST_F (EditorRepaints, OneChangedLineValueRepaintsThatLinesRowOnly)
 {
-    editThePreset();
-
     // Lines other than the selected first one: its panel's sliders would repaint themselves.
     struct Case
     {
@@ -396,53 +375,53 @@ TEST_F (EditorRepaints, OneChangedLineValueRepaintsThatLinesRowOnly)
     {
         SCOPED_TRACE (c.what);
         automate (c.parameterId, c.value);
-        EXPECT_TRUE (paintedExactly (pollAndCollectPaints(), { c.line }));
-        EXPECT_TRUE (pollAndCollectPaints().empty()) << "the change was painted once";
+        EXPECT_TRUE (repaintedExactly (pollAndCollectRequests(), { c.line }));
+        EXPECT_TRUE (pollAndCollectRequests().empty()) << "the change was painted once";
     }
 
     // Two lines at once: both rows, nothing between them.
     automate (lineTimeParamId (1), 300.0f);
     automate (linePanParamId (6), -50.0f);
-    EXPECT_TRUE (paintedExactly (pollAndCollectPaints(), { row1, row6 }));
+    EXPECT_TRUE (repaintedExactly (pollAndCollectRequests(), { row1, row6 }));
 }
 
 TEST_F (EditorRepaints, ARoutingChangeRepaintsTheRowItShowsIn)
 {
-    editThePreset();
     processor->setInputSource (6, 2);
 
     // The selected line's routing controls are rebuilt too (their choices follow the topology);
-    // of the matrix, only line 7's row is painted.
-    const auto paints = pollAndCollectPaints();
-    EXPECT_EQ (reachedAreas (paints), (std::vector<int> { row6, linePanel }));
+    // of the matrix, only line 7's row is repainted, all of it.
+    const auto requests = pollAndCollectRequests();
+    EXPECT_EQ (reachedAreas (requests), (std::vector<int> { row6, linePanel }));
 
-    juce::RectangleList<int> painted;
+    juce::RectangleList<int> requested;
 
-    for (const auto& paint : paints)
-        painted.add (paint.bounds);
+    for (const auto& request : requests)
+        requested.add (request);
 
-    EXPECT_TRUE (painted.containsRectangle (editor->watchedAreas[row6]));
-    EXPECT_TRUE (pollAndCollectPaints().empty());
+    EXPECT_TRUE (requested.containsRectangle (watchedAreas[row6]));
+    EXPECT_TRUE (pollAndCollectRequests().empty());
 }
 
 TEST_F (EditorRepaints, HostAutomationReachesTheMatrixAndTheGainPanelWithinOnePoll)
 {
-    editThePreset();
     const auto before = editor->createComponentSnapshot (layout().matrixArea, true, 1.0f);
 
     automate (lineTimeParamId (2), 777.0f);
-    EXPECT_TRUE (paintedExactly (pollAndCollectPaints(), { row2 }));
+    EXPECT_TRUE (repaintedExactly (pollAndCollectRequests(), { row2 }));
     EXPECT_FALSE (PaintTest::imagesEqual (before, editor->createComponentSnapshot (layout().matrixArea, true, 1.0f)));
 
-    // A gain: its slider follows through the attachment, its value through the poll.
+    // A gain: its slider follows at once through the attachment, its value with the poll.
+    recorder->requests.clear();
     automate (ParameterIds::outputGain, -7.5f);
-    EXPECT_TRUE (paintedExactly (pollAndCollectPaints(), { outputValue, outputSlider }));
+    EXPECT_TRUE (repaintedExactly (recorder->requests, { outputSlider }));
+    EXPECT_TRUE (repaintedExactly (pollAndCollectRequests(), { outputValue }));
 }
 
 TEST_F (EditorRepaints, TheMidiFlashAnimatesAndThenStops)
 {
     processor->setDirectMidiEnabled (true);
-    pollAndCollectPaints();
+    pollAndCollectRequests();
     settle();
 
     processor->publishProgramChangeStatus ((int) ProgramChangeResult::applied, 5, 1);
@@ -453,7 +432,7 @@ TEST_F (EditorRepaints, TheMidiFlashAnimatesAndThenStops)
     for (double elapsed = 0.0; elapsed < 1000.0; elapsed += 83.0)
     {
         nowMs = 60000.0 + elapsed;
-        EXPECT_TRUE (paintedExactly (pollAndCollectPaints(), { Watched::pill })) << elapsed << " ms into the flash";
+        EXPECT_TRUE (repaintedExactly (pollAndCollectRequests(), { Watched::pill })) << elapsed << " ms into the flash";
         levels.push_back (EditorAccess::midiToggle (*editor).getFlashLevel());
     }
 
@@ -463,35 +442,41 @@ TEST_F (EditorRepaints, TheMidiFlashAnimatesAndThenStops)
 
     // The last tick puts the dot out; after it the pill is left alone.
     nowMs = 61000.0;
-    EXPECT_TRUE (paintedExactly (pollAndCollectPaints(), { Watched::pill }));
+    EXPECT_TRUE (repaintedExactly (pollAndCollectRequests(), { Watched::pill }));
     EXPECT_EQ (EditorAccess::midiToggle (*editor).getFlashLevel(), 0.0f);
     nowMs = 61083.0;
-    EXPECT_TRUE (pollAndCollectPaints().empty());
+    EXPECT_TRUE (pollAndCollectRequests().empty());
 }
 
-TEST_F (EditorRepaints, AMinimisedWindowIsNotRepaintedAndCatchesUpWhenShownAgain)
+namespace
 {
-    editThePreset();
+    class EditorRepaintsInAManagedWindow : public EditorRepaints
+    {
+    protected:
+        int windowStyle() const override { return juce::ComponentPeer::windowHasTitleBar; }
+    };
+}
+
+TEST_F (EditorRepaintsInAManagedWindow, AMinimisedWindowIsNotRepaintedAndCatchesUpWhenShownAgain)
+{
     editor->getPeer()->setMinimised (true);
     ASSERT_TRUE (pumpUntil ([this] { return ! editor->isShowing(); }, 3000)) << "the window manager did not minimise the window";
     settle();
 
-    // The input slider follows its parameter by itself (JUCE paints a minimised window);
-    // the polls that follow paint nothing.
+    // The input slider follows its parameter by itself (and JUCE would paint a minimised
+    // window); the polls ask for nothing.
     automate (lineTimeParamId (5), 1500.0f);
     automate (ParameterIds::inputGain, 3.0f);
     settle();
 
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE (pollAndCollectPaints().empty()) << "poll " << i + 1 << " while minimised";
+        EXPECT_TRUE (pollAndCollectRequests().empty()) << "poll " << i + 1 << " while minimised";
 
     editor->getPeer()->setMinimised (false);
     ASSERT_TRUE (pumpUntil ([this] { return editor->isShowing(); }, 3000)) << "the window did not come back";
     settle();
 
-    // Whatever the window manager had painted on showing, the first poll repaints what changed
-    // while it did not look.
-    const auto reached = reachedAreas (pollAndCollectPaints());
-    const std::vector<int> changed { row5, inputValue };
-    EXPECT_TRUE (std::includes (reached.begin(), reached.end(), changed.begin(), changed.end()));
+    // The first poll then repaints what changed while it did not look.
+    EXPECT_TRUE (repaintedExactly (pollAndCollectRequests(), { row5, inputValue }));
+    EXPECT_TRUE (pollAndCollectRequests().empty());
 }
