@@ -89,6 +89,15 @@ namespace
                                   : juce::Point<int>();
     }
 
+    /** HOME at a fresh folder for one test, put back however the test ends. */
+    struct ScopedPrivateHome
+    {
+        explicit ScopedPrivateHome (const char* prefix) { home.enter (prefix); }
+        ~ScopedPrivateHome() { home.leave(); }
+
+        PrivateHome home;
+    };
+
     bool xWindowExists (const juce::String& id)
     {
         return runToolWithoutMessages ({ "xwininfo", "-id", id }).has_value();
@@ -107,9 +116,8 @@ TEST (EditorEndToEnd, ClosingTheViewTakesTheSaveDialogOffTheScreenAtOnceAndSaves
     if (! hasDisplay())
         GTEST_SKIP() << "needs an X display; ctest runs it under Xvfb as EditorEndToEnd.UnderDisplay";
 
-    PrivateHome home;
-    home.enter ("quindra-dialog-close-home-");
-    const auto folder = home.getPresetFolder();
+    const ScopedPrivateHome privateHome ("quindra-dialog-close-home-");
+    const auto folder = privateHome.home.getPresetFolder();
 
     {
         auto instance = HostedPlugin::load();
@@ -150,8 +158,6 @@ TEST (EditorEndToEnd, ClosingTheViewTakesTheSaveDialogOffTheScreenAtOnceAndSaves
         ASSERT_NE (reopened.editor, nullptr);
         EXPECT_TRUE (windowIsGone ("Save Preset"));
     }
-
-    home.leave();
 }
 
 TEST (EditorEndToEnd, MovingTheHostWindowByOnePixelClosesTheRestoreMenu)
@@ -159,8 +165,7 @@ TEST (EditorEndToEnd, MovingTheHostWindowByOnePixelClosesTheRestoreMenu)
     if (! hasDisplay())
         GTEST_SKIP() << "needs an X display; ctest runs it under Xvfb as EditorEndToEnd.UnderDisplay";
 
-    PrivateHome home;
-    home.enter ("quindra-menu-move-home-");
+    const ScopedPrivateHome privateHome ("quindra-menu-move-home-");
 
     {
         auto instance = HostedPlugin::load();
@@ -202,8 +207,6 @@ TEST (EditorEndToEnd, MovingTheHostWindowByOnePixelClosesTheRestoreMenu)
             HostedPlugin::waitFor ([&] { return windowIsGone ("menu"); }, 2000);
         }
     }
-
-    home.leave();
 }
 
 TEST (EditorEndToEnd, ClosingTheViewTakesAnOpenMenuOffTheScreenAtOnce)
@@ -211,8 +214,7 @@ TEST (EditorEndToEnd, ClosingTheViewTakesAnOpenMenuOffTheScreenAtOnce)
     if (! hasDisplay())
         GTEST_SKIP() << "needs an X display; ctest runs it under Xvfb as EditorEndToEnd.UnderDisplay";
 
-    PrivateHome home;
-    home.enter ("quindra-menu-close-home-");
+    const ScopedPrivateHome privateHome ("quindra-menu-close-home-");
 
     {
         auto instance = HostedPlugin::load();
@@ -229,6 +231,4 @@ TEST (EditorEndToEnd, ClosingTheViewTakesAnOpenMenuOffTheScreenAtOnce)
         EXPECT_FALSE (xWindowIsOnScreen (menu)) << "the menu stayed on the screen after the view was removed";
         window.reset();
     }
-
-    home.leave();
 }
