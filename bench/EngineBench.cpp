@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "BenchmarkMain.h"
 #include "processor/PluginProcessor.h"
 #include "support/ReferenceDelayEngine.h"
 
@@ -334,16 +335,5 @@ namespace
 
 int main (int argc, char** argv)
 {
-    // The parameter tree starts a timer, which wants JUCE's message machinery.
-    juce::ScopedJuceInitialiser_GUI juceInitialiser;
-
-    registerBenchmarks();
-    benchmark::Initialize (&argc, argv);
-
-    if (benchmark::ReportUnrecognizedArguments (argc, argv))
-        return 1;
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksWithJuce (argc, argv, registerBenchmarks);
 }

@@ -1,4 +1,5 @@
 #include "HostedPlugin.h"
+#include "XDesktopTools.h"
 
 #include "support/PrivateHome.h"
 #include "unit/support/EditorClickTargets.h"
@@ -13,98 +14,7 @@
 
 namespace
 {
-    /** Runs a tool while the host's message loop keeps running (the plug-in's window lives on
-        it); its standard output, or nothing when it failed or ran too long.
-    */
-    std::optional<juce::String> runTool (const juce::StringArray& command, int timeoutMs = 10000)
-    {
-        juce::ChildProcess process;
-
-        if (! process.start (command, juce::ChildProcess::wantStdOut))
-            return std::nullopt;
-
-        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-
-        while (process.isRunning())
-        {
-            if (juce::Time::getMillisecondCounter() > end)
-            {
-                process.kill();
-                ADD_FAILURE() << "timed out: " << command.joinIntoString (" ");
-                return std::nullopt;
-            }
-
-            HostedPlugin::pumpMessages (10);
-        }
-
-        auto output = process.readAllProcessOutput();
-        return process.getExitCode() == 0 ? std::optional<juce::String> (output) : std::nullopt;
-    }
-
-    bool clickAt (juce::Point<int> screenPoint)
-    {
-        return runTool ({ "xdotool", "mousemove", juce::String (screenPoint.x), juce::String (screenPoint.y),
-                          "click", "1" }).has_value();
-    }
-
-    /** The X window with exactly this title, once it is visible; 0 after the time limit. */
-    juce::String waitForWindow (const juce::String& title, int timeoutMs = 10000)
-    {
-        juce::String id;
-
-        HostedPlugin::waitFor ([&]
-        {
-            if (auto found = runTool ({ "xdotool", "search", "--onlyvisible", "--name", "^" + title + "$" }, 2000))
-                id = found->trim().upToFirstOccurrenceOf ("\n", false, false).trim();
-
-            return id.isNotEmpty();
-        }, timeoutMs);
-
-        return id;
-    }
-
-    bool windowIsGone (const juce::String& title)
-    {
-        return ! runTool ({ "xdotool", "search", "--onlyvisible", "--name", "^" + title + "$" }, 2000).has_value();
-    }
-
-    /** An X window's place and size on the screen, as the X server has it (xwininfo's absolute
-        position; it stays right for windows a window manager has reparented).
-    */
-    std::optional<juce::Rectangle<int>> windowBounds (const juce::String& id)
-    {
-        const auto info = runTool ({ "xwininfo", "-id", id });
-
-        if (! info.has_value())
-            return std::nullopt;
-
-        std::optional<int> x, y, width, height;
-
-        for (const auto& line : juce::StringArray::fromLines (*info))
-        {
-            const auto value = line.fromLastOccurrenceOf (":", false, false).trim().getIntValue();
-
-            if (line.trim().startsWith ("Absolute upper-left X:"))
-                x = value;
-            else if (line.trim().startsWith ("Absolute upper-left Y:"))
-                y = value;
-            else if (line.trim().startsWith ("Width:"))
-                width = value;
-            else if (line.trim().startsWith ("Height:"))
-                height = value;
-        }
-
-        if (! x.has_value() || ! y.has_value() || ! width.has_value() || ! height.has_value())
-            return std::nullopt;
-
-        return juce::Rectangle<int> (*x, *y, *width, *height);
-    }
-
-    std::optional<juce::Point<int>> windowPosition (const juce::String& id)
-    {
-        const auto bounds = windowBounds (id);
-        return bounds.has_value() ? std::optional<juce::Point<int>> (bounds->getPosition()) : std::nullopt;
-    }
+    using namespace XDesktopTools;
 
     juce::AudioProcessorParameter* programParameter (juce::AudioPluginInstance& instance)
     {
@@ -138,7 +48,7 @@ namespace
             editor->setVisible (true);
             HostedPlugin::waitFor ([&] { return editor->isShowing(); }, 5000);
             HostedPlugin::pumpMessages (300);
-            windowId = juce::String ((juce::int64) (juce::pointer_sized_int) editor->getPeer()->getNativeHandle());
+            windowId = windowIdOf (*editor);
         }
 
         ~HostWindow()
@@ -194,12 +104,7 @@ namespace
     {
         for (int attempt = 0; attempt < 3; ++attempt)
         {
-            runTool ({ "xdotool", "windowactivate", dialog });
-            EXPECT_TRUE (HostedPlugin::waitFor ([&]
-            {
-                const auto focused = runTool ({ "xdotool", "getwindowfocus" }, 2000);
-                return focused.has_value() && focused->trim() == dialog;
-            }, 5000)) << "the dialog never got the keyboard focus";
+            EXPECT_TRUE (activateAndWaitForFocus (dialog)) << "the dialog never got the keyboard focus";
             HostedPlugin::pumpMessages (100);
 
             if (! runTool ({ "xdotool", "key", "ctrl+a" }).has_value()

@@ -1,4 +1,7 @@
+#include "HostParameters.h"
 #include "HostedPlugin.h"
+
+#include <cmath>
 
 // The plug-in's own window through JUCE's VST3 hosting, the way a host opens it. Needs an X
 // display with a window manager: ctest runs these under Xvfb and openbox (EditorHost.UnderDisplay);
@@ -84,16 +87,23 @@ namespace
         HostedPlugin::pumpMessages (100);
     }
 
-    int countDifferentPixels (const juce::Image& a, const juce::Image& b)
+    /** Pixels where a channel differs by more than the tolerance. */
+    int countDifferentPixels (const juce::Image& a, const juce::Image& b, int tolerance = 0)
     {
         if (a.getBounds() != b.getBounds())
             return a.getWidth() * a.getHeight() + 1;
+
+        const auto differs = [tolerance] (juce::Colour p, juce::Colour q)
+        {
+            return std::abs (p.getRed() - q.getRed()) > tolerance || std::abs (p.getGreen() - q.getGreen()) > tolerance
+                   || std::abs (p.getBlue() - q.getBlue()) > tolerance || std::abs (p.getAlpha() - q.getAlpha()) > tolerance;
+        };
 
         int count = 0;
 
         for (int y = 0; y < a.getHeight(); ++y)
             for (int x = 0; x < a.getWidth(); ++x)
-                count += a.getPixelAt (x, y) != b.getPixelAt (x, y) ? 1 : 0;
+                count += differs (a.getPixelAt (x, y), b.getPixelAt (x, y)) ? 1 : 0;
 
         return count;
     }
@@ -207,4 +217,43 @@ TEST (EditorHost, ReopensOnLineOneWithBothSectionsCollapsed)
 
     EXPECT_EQ (countDifferentPixels (fresh, again), 0) << "the reopened window differs from a fresh one";
     EXPECT_EQ (stateOf (*instance), stateBefore);
+}
+
+TEST (EditorHost, WhatTheHostAutomatesReachesTheScreenAsAFreshWindowPaintsIt)
+{
+    if (! HostedPlugin::hasDisplay())
+        GTEST_SKIP() << "no display";
+
+    auto instance = HostedPlugin::load();
+    ASSERT_NE (instance, nullptr);
+    EXPECT_TRUE (runTool ({ "xdotool", "mousemove", "1900", "1060" }));
+
+    juce::Image polled;
+
+    {
+        OpenWindow window (*instance);
+        ASSERT_NE (window.editor, nullptr);
+        window.editor->setTopLeftPosition (40, 40);
+        const auto before = screenshot (window);
+
+        // Values in three rows and a gain panel, the way a host automates them; the window
+        // repaints those parts alone.
+        HostParameters::set (*instance, HostParameters::line (2, "Time"), 1234.5f);
+        HostParameters::set (*instance, HostParameters::line (5, "Feedback"), 12.0f);
+        HostParameters::set (*instance, HostParameters::line (7, "Enabled"), 0.0f);
+        HostParameters::set (*instance, "Output Gain", -6.5f);
+        polled = screenshot (window);
+        ASSERT_TRUE (polled.isValid()) << "no screenshot";
+        EXPECT_GT (countDifferentPixels (before, polled), 100) << "the automation did not reach the screen";
+    }
+
+    OpenWindow fresh (*instance);
+    ASSERT_NE (fresh.editor, nullptr);
+    fresh.editor->setTopLeftPosition (40, 40);
+    const auto whole = screenshot (fresh);
+
+    // JUCE's renderer may shade an anti-aliased edge a few levels differently when the area it
+    // repaints is made of several rectangles; a value left stale would differ by far more.
+    EXPECT_EQ (countDifferentPixels (polled, whole, 16), 0) << "the repainted parts differ from a whole paint";
+    EXPECT_LT (countDifferentPixels (polled, whole), 50);
 }

@@ -249,19 +249,11 @@ void QuindraAudioProcessorEditor::updateLayout()
         placeAttachedLabel (row);
 
     //============================================================================== line tabs, exactly over the painted rows
+    for (int i = 0; i < numDelayLines; ++i)
     {
-        const auto& matrix = layout.matrixArea;
-        const auto headerHeight = getLineMatrixHeaderHeight (matrix.getHeight());
-        const auto body = juce::jmax (matrix.getHeight() - headerHeight, 0);
-        const auto rowHeight = body / numDelayLines;
-
-        for (int i = 0; i < numDelayLines; ++i)
-        {
-            auto& tab = lineTabs[(size_t) i];
-            tab.setVisible (true);
-            tab.setBounds (matrix.getX(), matrix.getY() + headerHeight + i * rowHeight, matrix.getWidth(),
-                           i < numDelayLines - 1 ? rowHeight : body - (numDelayLines - 1) * rowHeight);
-        }
+        auto& tab = lineTabs[(size_t) i];
+        tab.setVisible (true);
+        tab.setBounds (getLineMatrixRowBounds (layout.matrixArea, i));
     }
 
     //============================================================================== line panel

@@ -6,6 +6,8 @@
 #include "ui/style/StylePainting.h"
 #include "ui/style/UiTypography.h"
 
+#include <iterator>
+
 namespace
 {
     void fillAndOutlinePanel (juce::Graphics& g, juce::Rectangle<int> area, juce::Colour fill)
@@ -15,6 +17,96 @@ namespace
         g.setColour (Palette::outline.withAlpha (0.72f));
         g.drawRect (area.toFloat(), 1.0f);
     }
+
+    // Where paint draws the values of one of the tracker's areas.
+    juce::Rectangle<int> paintedAreaBounds (const EditorLayout& layout, int area)
+    {
+        if (area == PaintedValueTracker::inputGainArea)
+            return layout.inputColumn.isEmpty() ? juce::Rectangle<int>() : getGainValueBounds (layout.inputColumn);
+
+        if (area == PaintedValueTracker::outputGainArea)
+            return layout.outputColumn.isEmpty() ? juce::Rectangle<int>() : getGainValueBounds (layout.outputColumn);
+
+        return getLineMatrixRowBounds (layout.matrixArea, area);
+    }
+}
+
+namespace
+{
+    // The line values a matrix row shows, in the order PaintedValueSources holds them.
+    constexpr int matrixLineKinds[] { ParameterIds::enabledKind, ParameterIds::timeKind, ParameterIds::levelKind,
+                                      ParameterIds::panKind, ParameterIds::feedbackKind, ParameterIds::modRateKind,
+                                      ParameterIds::modDepthKind };
+
+    float load (const std::atomic<float>* source)
+    {
+        return source != nullptr ? source->load() : 0.0f;
+    }
+}
+
+QuindraAudioProcessorEditor::PaintedValueSources
+QuindraAudioProcessorEditor::findPaintedValueSources (juce::AudioProcessorValueTreeState& state)
+{
+    static_assert (std::size (matrixLineKinds) == PaintedValueSources::valuesPerLine);
+    PaintedValueSources sources;
+
+    for (int line = 0; line < numDelayLines; ++line)
+        for (size_t k = 0; k < std::size (matrixLineKinds); ++k)
+            sources.lines[(size_t) line][k] = state.getRawParameterValue (ParameterIds::lineParamId (line, matrixLineKinds[k]));
+
+    sources.inputGain = state.getRawParameterValue (ParameterIds::inputGain);
+    sources.outputGain = state.getRawParameterValue (ParameterIds::outputGain);
+    return sources;
+}
+
+EditorPaintedValues QuindraAudioProcessorEditor::readPaintedValues() const
+{
+    // One read of the topology and of each value; the poll does this on every tick.
+    EditorPaintedValues values;
+    const auto topology = processorRef.getTopology();
+
+    for (int line = 0; line < numDelayLines; ++line)
+    {
+        auto& row = values.rows[(size_t) line];
+        const auto& source = paintedValueSources.lines[(size_t) line];   // in matrixLineKinds' order
+
+        row.enabled = load (source[0]) >= 0.5f;
+        row.timeMs = load (source[1]);
+        row.level = load (source[2]);
+        row.pan = load (source[3]);
+        row.feedback = load (source[4]);
+        row.modRate = load (source[5]);
+        row.modDepth = load (source[6]);
+
+        const auto& record = topology[(size_t) line];
+        row.connectText = formatConnectText (record);
+        row.groupText = formatGroupText (record);
+        row.syncText = formatSyncText (record);
+    }
+
+    values.inputGainDb = load (paintedValueSources.inputGain);
+    values.outputGainDb = load (paintedValueSources.outputGain);
+    return values;
+}
+
+void QuindraAudioProcessorEditor::repaintChangedValues()
+{
+    // Nothing is drawn while hidden. The tracker keeps what it saw last, so the first poll
+    // after the window shows again repaints whatever changed meanwhile. Showing is asked only
+    // when something changed: for a window of its own it takes a round trip to the X server.
+    const auto current = readPaintedValues();
+    const auto changed = paintedValues.findChangedAreas (current);
+
+    if (changed.none() || ! isShowing())
+        return;
+
+    paintedValues.takeLook (current);
+
+    const auto layout = computeEditorLayout (getLocalBounds());
+
+    for (int area = 0; area < PaintedValueTracker::numAreas; ++area)
+        if (changed[(size_t) area])
+            repaint (paintedAreaBounds (layout, area));
 }
 
 void QuindraAudioProcessorEditor::paint (juce::Graphics& g)
@@ -55,36 +147,17 @@ void QuindraAudioProcessorEditor::paint (juce::Graphics& g)
     g.drawFittedText ("Quindra", header.getX() + 60, header.getY() + 4 + (verticalSpace - 30) / 2,
                       juce::jmin (headerInnerWidth - side, 260), 30, juce::Justification::centredLeft, 1);
 
-    // One read of the topology and seven values per line; the matrix shows what the
-    // processor holds at this repaint.
-    LineMatrixRow rows[numDelayLines];
-    const auto topology = processorRef.getTopology();
-
-    for (int line = 0; line < numDelayLines; ++line)
-    {
-        auto& row = rows[line];
-        const auto value = [this, line] (int kind) { return readParameterValue (ParameterIds::lineParamId (line, kind)); };
-
-        row.enabled = value (ParameterIds::enabledKind) >= 0.5f;
-        row.timeMs = value (ParameterIds::timeKind);
-        row.level = value (ParameterIds::levelKind);
-        row.pan = value (ParameterIds::panKind);
-        row.feedback = value (ParameterIds::feedbackKind);
-        row.modRate = value (ParameterIds::modRateKind);
-        row.modDepth = value (ParameterIds::modDepthKind);
-
-        const auto& record = topology[(size_t) line];
-        row.connectText = formatConnectText (record);
-        row.groupText = formatGroupText (record);
-        row.syncText = formatSyncText (record);
-    }
+    // The matrix and the panels show what the processor holds at this repaint; the tracker
+    // hears what was drawn where, for the poll.
+    const auto values = readPaintedValues();
+    paintedValues.notePainted (values, [&g, &layout] (int area) { return g.clipRegionIntersects (paintedAreaBounds (layout, area)); });
 
     // The panels show the gain settings; the plug-in measures no levels.
     if (! layout.inputColumn.isEmpty())
-        paintGainPanel (g, layout.inputColumn, "INPUT", readParameterValue (ParameterIds::inputGain));
+        paintGainPanel (g, layout.inputColumn, "INPUT", values.inputGainDb);
 
     if (! layout.outputColumn.isEmpty())
-        paintGainPanel (g, layout.outputColumn, "OUTPUT", readParameterValue (ParameterIds::outputGain));
+        paintGainPanel (g, layout.outputColumn, "OUTPUT", values.outputGainDb);
 
     const auto combo = presetCombo.getBounds();
     g.setColour (Palette::secondaryText.withAlpha (0.82f));
@@ -92,7 +165,7 @@ void QuindraAudioProcessorEditor::paint (juce::Graphics& g)
     g.drawText ("PRESET", combo.getX() - EditorHeaderLayout::presetCaptionGutter, combo.getY(),
                 EditorHeaderLayout::presetCaptionGutter - 8, combo.getHeight(), juce::Justification::centredRight);
 
-    paintLineMatrix (g, layout.matrixArea, rows, selectedLine);
+    paintLineMatrix (g, layout.matrixArea, values.rows.data(), selectedLine);
 
     if (! layout.globalStrip.isEmpty())
         fillAndOutlinePanel (g, layout.globalStrip, Palette::stripBackground);

@@ -34,7 +34,7 @@ void QuindraAudioProcessorEditor::timerCallback()
     updateMidiFlash();
     followProcessorPresetIndex();
     refreshRoutingControls();
-    repaint();
+    repaintChangedValues();
     updateModifiedIndicator();
 }
 

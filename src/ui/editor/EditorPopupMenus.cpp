@@ -1,5 +1,7 @@
 #include "ui/editor/PluginEditor.h"
 
+#include "ui/editor/NativeWindowPosition.h"
+
 // The editor's small menus (Support, Restore) and the watcher that closes them when the
 // window moves, hides or changes its native window. A menu is told apart from an outdated
 // one by popupMenuToken: every show and every cancel increments it, so a completion that
@@ -63,7 +65,14 @@ QuindraAudioProcessorEditor::EditorPopupMovementWatcher::~EditorPopupMovementWat
 void QuindraAudioProcessorEditor::EditorPopupMovementWatcher::startWatching()
 {
     lastScreenPosition = editor->getScreenPosition();
+    lastWindowPosition = getWindowPosition();
     startTimer (watchIntervalMs);
+}
+
+std::optional<juce::Point<int>> QuindraAudioProcessorEditor::EditorPopupMovementWatcher::getWindowPosition() const
+{
+    auto* peer = editor->getPeer();
+    return peer != nullptr ? queryNativeWindowPosition (*peer) : std::nullopt;
 }
 
 void QuindraAudioProcessorEditor::EditorPopupMovementWatcher::checkPosition()
@@ -71,9 +80,11 @@ void QuindraAudioProcessorEditor::EditorPopupMovementWatcher::checkPosition()
     if (! isTimerRunning())
         return;
 
-    // The start position is kept while watching, so a move that returns to where it began
-    // still closes the menu.
-    if (editor->getScreenPosition() != lastScreenPosition)
+    // The start positions are kept while watching, so a move that returns to where it began
+    // still closes the menu. JUCE's position of the editor follows moves inside the window and
+    // of a window of its own; the native window's position also follows a host's window that
+    // the editor is embedded in, whose moves JUCE may not hear of.
+    if (editor->getScreenPosition() != lastScreenPosition || getWindowPosition() != lastWindowPosition)
         editor->cancelEditorPopupMenu();
 }
 

@@ -106,6 +106,21 @@ void QuindraAudioProcessorEditor::showSavePresetDialog()
 
 }
 
+void QuindraAudioProcessorEditor::closeSavePresetDialog()
+{
+    // Cancelled and deleted at once rather than by the dialog's own deferred delete: a host
+    // that has removed the view delivers no more messages to the plug-in until a view attaches
+    // again, and the dialog would stay on the screen, dead, until then. Its closing callback
+    // still runs later with the cancel result and finds the editor and the dialog gone.
+    if (auto* dialog = savePresetDialog.getComponent())
+    {
+        dialog->exitModalState (saveDialogCancel);
+        delete dialog;
+    }
+
+    savePresetDialog = nullptr;
+}
+
 juce::String QuindraAudioProcessorEditor::getCurrentPresetNameOrUntitled() const
 {
     return trimmedOrUntitled (processorRef.getPresetDisplayName (processorRef.getCurrentPresetIndex()));

@@ -103,6 +103,15 @@ int getLineMatrixHeaderHeight (int areaHeight)
     return juce::jmax (0, juce::jmin (areaHeight, areaHeight < 285 ? 32 : 42));
 }
 
+juce::Rectangle<int> getLineMatrixRowBounds (juce::Rectangle<int> area, int line)
+{
+    const auto headerHeight = getLineMatrixHeaderHeight (area.getHeight());
+    const auto bodyHeight = juce::jmax (area.getHeight() - headerHeight, 0);
+    const auto rowHeight = bodyHeight / numDelayLines;
+    const auto rowH = line < numDelayLines - 1 ? rowHeight : bodyHeight - (numDelayLines - 1) * rowHeight;
+    return { area.getX(), area.getY() + headerHeight + line * rowHeight, area.getWidth(), rowH };
+}
+
 std::array<juce::Rectangle<int>, numMatrixColumns> splitMatrixColumns (juce::Rectangle<int> strip)
 {
     const auto x = strip.getX(), w = strip.getWidth();
@@ -164,15 +173,10 @@ void paintLineMatrix (juce::Graphics& g, juce::Rectangle<int> area, const LineMa
     for (int k = 0; k < numMatrixColumns; ++k)
         drawCellText (g, headerColumns[(size_t) k], columnCaptions[k], captionColour (k));
 
-    const auto bodyTop = y + headerHeight;
-    const auto bodyHeight = juce::jmax (h - headerHeight, 0);
-    const auto rowHeight = bodyHeight / numDelayLines;
-
     for (int i = 0; i < numDelayLines; ++i)
     {
-        const auto rowY = bodyTop + i * rowHeight;
-        const auto rowH = i < numDelayLines - 1 ? rowHeight : bodyHeight - (numDelayLines - 1) * rowHeight;
-        const juce::Rectangle<int> row (x, rowY, w, rowH);
+        const auto row = getLineMatrixRowBounds (area, i);
+        const auto rowY = row.getY(), rowH = row.getHeight();
         const auto& line = rows[i];
 
         if (i == selectedLine)
@@ -224,8 +228,12 @@ void paintGainPanel (juce::Graphics& g, juce::Rectangle<int> area, const juce::S
 
     g.setColour (Palette::primaryText);
     g.setFont (juce::Font (UiTypography::uiFont (false, w < 120 ? 21.0f : 25.0f)));
-    g.drawFittedText (juce::String (valueDb, 2), { x + 10, y + 54, juce::jmax (w - 20, 0), 34 },
-                      juce::Justification::centred, 1);
+    g.drawFittedText (juce::String (valueDb, 2), getGainValueBounds (area), juce::Justification::centred, 1);
+}
+
+juce::Rectangle<int> getGainValueBounds (juce::Rectangle<int> panel)
+{
+    return { panel.getX() + 10, panel.getY() + 54, juce::jmax (panel.getWidth() - 20, 0), 34 };
 }
 
 juce::Rectangle<int> getGainSliderBounds (juce::Rectangle<int> panel)

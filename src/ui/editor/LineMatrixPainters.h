@@ -34,6 +34,9 @@ std::array<juce::Rectangle<int>, numMatrixColumns> splitMatrixColumns (juce::Rec
     the area. The eight rows share the rest, the last one taking what the division leaves. */
 int getLineMatrixHeaderHeight (int areaHeight);
 
+/** Row `line` (0..7) of a matrix painted into the area: everything that row draws lies in it. */
+juce::Rectangle<int> getLineMatrixRowBounds (juce::Rectangle<int> area, int line);
+
 /** Ten 6 px segments centred vertically in the area, round (value x 10) of them lit. */
 void paintSegmentBar (juce::Graphics& g, juce::Rectangle<int> area, float value);
 
@@ -44,6 +47,9 @@ void paintLineMatrix (juce::Graphics& g, juce::Rectangle<int> area, const LineMa
 
 /** Caption and gain value (dB, two decimals) of the INPUT or OUTPUT panel. */
 void paintGainPanel (juce::Graphics& g, juce::Rectangle<int> area, const juce::String& caption, float valueDb);
+
+/** Where a gain panel draws its value: above its slider, inside the panel's outline. */
+juce::Rectangle<int> getGainValueBounds (juce::Rectangle<int> panel);
 
 /** Where a gain panel's slider goes: the middle third, below the value, ending 24 px
     above the panel's bottom. */

@@ -302,12 +302,7 @@ QuindraAudioProcessorEditor::~QuindraAudioProcessorEditor()
 
     syncPhaseSlider.onValueChange = nullptr;
 
-    // The save dialog deletes itself once out of its modal state; its callback finds the
-    // editor gone and does nothing.
-    if (auto* dialog = savePresetDialog.getComponent())
-        dialog->exitModalState (0);
-
-    savePresetDialog = nullptr;
+    closeSavePresetDialog();
 
     // Nothing may still draw with the look-and-feels this editor owns once they go.
     for (auto* combo : { &presetCombo, &connectCombo, &groupCombo, &syncCombo })

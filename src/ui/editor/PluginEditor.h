@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "dsp/LineTopology.h"
 #include "processor/PluginProcessor.h"
 #include "ui/editor/ConfirmationOverlay.h"
 #include "ui/style/EditorLookAndFeels.h"
+#include "ui/editor/PaintedValueTracker.h"
 
 /** Tests reach the editor's private parts through this, defined once for all of them. */
 struct QuindraEditorTestAccess;
@@ -53,9 +55,21 @@ public:
     public:
         explicit PerformanceMidiToggle (const juce::String& buttonText) : juce::TextButton (buttonText) {}
 
-        void setFlashColour (juce::Colour colour)  { flashColour = colour; repaint(); }
-        void setTextColour (juce::Colour colour)   { textColour = colour; repaint(); }
-        void setFlashLevel (float level)           { flashLevel = juce::jlimit (0.0f, 1.0f, level); repaint(); }
+        // Each repaints the pill only when it changes what the pill shows: the poll sets all
+        // three on every tick, and most ticks change nothing.
+        void setFlashColour (juce::Colour colour)  { if (colour != flashColour) { flashColour = colour; repaint(); } }
+        void setTextColour (juce::Colour colour)   { if (colour != textColour) { textColour = colour; repaint(); } }
+
+        void setFlashLevel (float level)
+        {
+            level = juce::jlimit (0.0f, 1.0f, level);
+
+            if (! juce::exactlyEqual (level, flashLevel))
+            {
+                flashLevel = level;
+                repaint();
+            }
+        }
 
         juce::Colour getFlashColour() const noexcept { return flashColour; }
         juce::Colour getTextColour() const noexcept  { return textColour; }
@@ -94,8 +108,12 @@ public:
         void checkPosition();
 
     private:
+        /** The native window's position on the screen, asked afresh (see NativeWindowPosition.h). */
+        std::optional<juce::Point<int>> getWindowPosition() const;
+
         QuindraAudioProcessorEditor* editor = nullptr;
         juce::Point<int> lastScreenPosition;
+        std::optional<juce::Point<int>> lastWindowPosition;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorPopupMovementWatcher)
     };
@@ -134,6 +152,11 @@ public:
     void updateLineTabs();
     void followProcessorPresetIndex();
     void applyControlVisibility();
+
+    /** The poll's repaint: the painted areas whose values changed since it last looked, or that
+        were drawn with other values meanwhile; nothing while the editor is not showing.
+    */
+    void repaintChangedValues();
 
     /** The raw value of a parameter of the tree; 0 when there is no such parameter. */
     float readParameterValue (const juce::String& parameterId) const;
@@ -178,6 +201,7 @@ public:
 
     //============================================================================== preset actions
     void showSavePresetDialog();
+    void closeSavePresetDialog();   // cancels and deletes an open save dialog at once
     void requestPresetSave (int slot, juce::String name);
     void savePresetToSlot (int slot, const juce::String& name);
     juce::String getCurrentPresetNameOrUntitled() const;
@@ -208,6 +232,24 @@ private:
     void handleSyncPhaseSliderChange();
     void handleDirectMidiToggleClick();
     void handleMidiChannelComboChange();
+
+    /** The values paint shows, read from the processor now. */
+    EditorPaintedValues readPaintedValues() const;
+
+    /** Where the values paint shows live, looked up once: raw values of the parameter tree
+        (written by the host or the audio thread, read here); null for a parameter the tree
+        lacks, which reads as 0. Per line: Enabled, Time, Level, Pan, Feedback, Rate, Depth.
+    */
+    struct PaintedValueSources
+    {
+        static constexpr int valuesPerLine = 7;
+
+        std::array<std::array<const std::atomic<float>*, valuesPerLine>, numDelayLines> lines {};
+        const std::atomic<float>* inputGain = nullptr;
+        const std::atomic<float>* outputGain = nullptr;
+    };
+
+    static PaintedValueSources findPaintedValueSources (juce::AudioProcessorValueTreeState& state);
 
     /** True while a mouse or touch source has a button down over the sync phase slider. */
     bool isSyncPhaseSliderHeld() const;
@@ -272,6 +314,8 @@ private:
     bool routingCacheValid = false;
     int routingCacheLine = -1;
     TopologyArray routingCacheTopology {};
+    PaintedValueSources paintedValueSources { findPaintedValueSources (processorRef.apvts) };
+    PaintedValueTracker paintedValues;
     bool popupMenuOpen = false;
     int popupMenuToken = 0;
     juce::Component::SafePointer<juce::AlertWindow> savePresetDialog;

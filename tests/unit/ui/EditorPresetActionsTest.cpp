@@ -276,6 +276,11 @@ TEST_F (EditorPresetActions, ClosingTheWindowWhileTheSaveDialogIsOpenSavesNothin
 
     closeEditor();
 
+    // The dialog leaves with the window before any message runs: a host that has removed the
+    // view may deliver none until another view attaches.
+    EXPECT_EQ (dialog, nullptr) << "the dialog outlived the window";
+    EXPECT_EQ (countAlertWindows(), 0);
+
     // Whatever is left of the dialog still has its look-and-feel, and a press on Save finds
     // the window gone.
     if (dialog != nullptr)
