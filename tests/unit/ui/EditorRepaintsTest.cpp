@@ -196,7 +196,7 @@ namespace
             juce::Desktop::setMousePosition ({ 1900, 1060 });
             editor = std::make_unique<QuindraAudioProcessorEditor> (*processor);
             EditorAccess::setMidiClock (*editor, [this] { return nowMs; });
-            EditorAccess::sectionButton (*editor).onClick();   // the pill is shown
+            EditorAccess::directMidiSectionButton (*editor).onClick();   // the pill is shown
 
             const auto layout = computeEditorLayout (editor->getLocalBounds());
             const auto matrix = layout.matrixArea;
@@ -209,7 +209,7 @@ namespace
             watchedAreas.push_back (getGainSliderBounds (layout.inputColumn));
             watchedAreas.push_back (getGainValueBounds (layout.outputColumn));
             watchedAreas.push_back (getGainSliderBounds (layout.outputColumn));
-            watchedAreas.push_back (EditorAccess::midiToggle (*editor).getBounds());
+            watchedAreas.push_back (EditorAccess::directMidiToggle (*editor).getBounds());
             watchedAreas.push_back (layout.linePanel);
             watchedAreas.push_back (layout.globalStrip);
 
@@ -433,7 +433,7 @@ TEST_F (EditorRepaints, TheMidiFlashAnimatesAndThenStops)
     {
         nowMs = 60000.0 + elapsed;
         EXPECT_TRUE (repaintedExactly (pollAndCollectRequests(), { Watched::pill })) << elapsed << " ms into the flash";
-        levels.push_back (EditorAccess::midiToggle (*editor).getFlashLevel());
+        levels.push_back (EditorAccess::directMidiToggle (*editor).getFlashLevel());
     }
 
     EXPECT_FLOAT_EQ (levels.front(), 1.0f);
@@ -443,7 +443,7 @@ TEST_F (EditorRepaints, TheMidiFlashAnimatesAndThenStops)
     // The last tick puts the dot out; after it the pill is left alone.
     nowMs = 61000.0;
     EXPECT_TRUE (repaintedExactly (pollAndCollectRequests(), { Watched::pill }));
-    EXPECT_EQ (EditorAccess::midiToggle (*editor).getFlashLevel(), 0.0f);
+    EXPECT_EQ (EditorAccess::directMidiToggle (*editor).getFlashLevel(), 0.0f);
     nowMs = 61083.0;
     EXPECT_TRUE (pollAndCollectRequests().empty());
 }
