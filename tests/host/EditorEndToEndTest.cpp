@@ -1,5 +1,5 @@
 #include "HostedPlugin.h"
-#include "XDesktopTools.h"
+#include "HostWindow.h"
 
 #include "support/PrivateHome.h"
 #include "unit/support/EditorClickTargets.h"
@@ -28,72 +28,6 @@ namespace
         const auto steps = parameter != nullptr ? parameter->getNumSteps() : 0;
         return parameter != nullptr && steps > 1 ? parameter->getText ((float) program / (float) (steps - 1), 100) : juce::String();
     }
-
-    juce::Point<int> at (juce::Point<int> origin, EditorClickTargets::Point offset)
-    {
-        return origin + juce::Point<int> (offset.x, offset.y);
-    }
-
-    /** The host's window with the plug-in's editor in it, at its opening size. */
-    struct HostWindow
-    {
-        explicit HostWindow (juce::AudioPluginInstance& instance)
-            : editor (instance.createEditorIfNeeded())
-        {
-            if (editor == nullptr)
-                return;
-
-            editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
-            editor->setTopLeftPosition (60, 60);
-            editor->setVisible (true);
-            HostedPlugin::waitFor ([&] { return editor->isShowing(); }, 5000);
-            HostedPlugin::pumpMessages (300);
-            windowId = windowIdOf (*editor);
-        }
-
-        ~HostWindow()
-        {
-            HostedPlugin::pumpMessages (100);
-            editor.reset();
-            HostedPlugin::pumpMessages (20);
-        }
-
-        bool isOpenAtItsOpeningSize() const
-        {
-            return editor != nullptr && editor->isShowing()
-                   && editor->getWidth() == EditorClickTargets::windowWidth
-                   && editor->getHeight() == EditorClickTargets::windowHeight;
-        }
-
-        // Where the window really is: the window manager places it, and the X server knows.
-        juce::Point<int> origin() const
-        {
-            const auto position = windowPosition (windowId);
-            return position.has_value() ? *position : editor->getScreenPosition();
-        }
-
-        /** Clicks a control and waits for the window it opens; a click that opened nothing is
-            repeated (the plug-in's view may still be settling into the window when the first
-            click arrives). The window's X id, or empty.
-        */
-        juce::String clickForWindow (EditorClickTargets::Point control, const juce::String& title) const
-        {
-            juce::String window;
-
-            for (int attempt = 0; attempt < 3 && window.isEmpty(); ++attempt)
-            {
-                if (! clickAt (at (origin(), control)))
-                    return {};
-
-                window = waitForWindow (title, 4000);
-            }
-
-            return window;
-        }
-
-        std::unique_ptr<juce::AudioProcessorEditor> editor;
-        juce::String windowId;
-    };
 
     /** Gives a dialog the keyboard focus, replaces the text of its focused field and presses
         the keys, until done() holds. On a loaded machine the first keys may reach the dialog

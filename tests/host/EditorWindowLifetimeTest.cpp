@@ -1,5 +1,5 @@
 #include "HostedPlugin.h"
-#include "XDesktopTools.h"
+#include "HostWindow.h"
 
 #include "unit/support/EditorClickTargets.h"
 #include "support/PrivateHome.h"
@@ -15,64 +15,6 @@
 namespace
 {
     using namespace XDesktopTools;
-
-    juce::Point<int> at (juce::Point<int> origin, EditorClickTargets::Point offset)
-    {
-        return origin + juce::Point<int> (offset.x, offset.y);
-    }
-
-    /** The host's window with the plug-in's view attached, at the opening size. */
-    struct HostWindow
-    {
-        explicit HostWindow (juce::AudioPluginInstance& instance)
-            : editor (instance.createEditorIfNeeded())
-        {
-            if (editor == nullptr)
-                return;
-
-            editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
-            editor->setTopLeftPosition (60, 60);
-            editor->setVisible (true);
-            HostedPlugin::waitFor ([this] { return editor->isShowing(); }, 5000);
-            HostedPlugin::pumpMessages (300);
-            windowId = windowIdOf (*editor);
-        }
-
-        ~HostWindow()
-        {
-            HostedPlugin::pumpMessages (100);
-            editor.reset();
-            HostedPlugin::pumpMessages (20);
-        }
-
-        /** Where the window really is: the window manager places it, and the X server knows. */
-        juce::Point<int> origin() const
-        {
-            const auto position = windowPosition (windowId);
-            return position.has_value() ? *position : editor->getScreenPosition();
-        }
-
-        /** Clicks a target until a window with the title opens (the view may still be settling
-            into the window when the first click arrives); its X window, or empty.
-        */
-        juce::String clickUntilWindowOpens (EditorClickTargets::Point target, const juce::String& title) const
-        {
-            juce::String window;
-
-            for (int attempt = 0; attempt < 3 && window.isEmpty(); ++attempt)
-            {
-                if (! clickAt (at (origin(), target)))
-                    return {};
-
-                window = waitForWindow (title, 4000);
-            }
-
-            return window;
-        }
-
-        std::unique_ptr<juce::AudioProcessorEditor> editor;
-        juce::String windowId;
-    };
 
     /** How far a window manager's frame reaches left of and above the window it holds. A move
         asked of the window manager places the frame, not the window inside it.
@@ -121,7 +63,7 @@ TEST (EditorEndToEnd, ClosingTheViewTakesTheSaveDialogOffTheScreenAtOnceAndSaves
         ASSERT_NE (window->editor, nullptr);
 
         // Save on a factory slot opens the dialog; a name is typed but not confirmed.
-        const auto dialog = window->clickUntilWindowOpens (EditorClickTargets::saveButton, "Save Preset");
+        const auto dialog = window->clickForWindow (EditorClickTargets::saveButton, "Save Preset");
         ASSERT_TRUE (dialog.isNotEmpty()) << "the save dialog did not open";
         EXPECT_TRUE (activateAndWaitForFocus (dialog)) << "the save dialog never got the keyboard focus";
         HostedPlugin::pumpMessages (100);
@@ -171,7 +113,7 @@ TEST (EditorEndToEnd, MovingTheHostWindowByOnePixelClosesTheRestoreMenu)
 
         for (const auto step : steps)
         {
-            const auto menu = window.clickUntilWindowOpens (EditorClickTargets::restoreButton, "menu");
+            const auto menu = window.clickForWindow (EditorClickTargets::restoreButton, "menu");
             ASSERT_TRUE (menu.isNotEmpty()) << "the restore menu did not open";
 
             // The pointer rests on the menu: JUCE's menus close by themselves when the pointer
@@ -216,7 +158,7 @@ TEST (EditorEndToEnd, ClosingTheViewTakesAnOpenMenuOffTheScreenAtOnce)
         auto window = std::make_unique<HostWindow> (*instance);
         ASSERT_NE (window->editor, nullptr);
 
-        const auto menu = window->clickUntilWindowOpens (EditorClickTargets::restoreButton, "menu");
+        const auto menu = window->clickForWindow (EditorClickTargets::restoreButton, "menu");
         ASSERT_TRUE (menu.isNotEmpty()) << "the restore menu did not open";
         HostedPlugin::pumpMessages (300);
         ASSERT_TRUE (xWindowIsOnScreen (menu));
