@@ -44,7 +44,7 @@ namespace
         switch (info.type)
         {
             case quindra::ParameterType::toggle:
-                return std::make_unique<juce::AudioParameterBool> (pid (id), name, defaultValue >= 0.5f);
+                return std::make_unique<ToggleParameter> (pid (id), name, defaultValue >= 0.5f);
             case quindra::ParameterType::choice:
                 return makeChoiceParameter (pid (id), name, choiceTexts (info), (int) defaultValue);
             case quindra::ParameterType::number:
@@ -63,9 +63,9 @@ std::unique_ptr<juce::AudioParameterFloat> makePercentParameter (const juce::Par
                                                         defaultValue, juce::AudioParameterFloatAttributes().withLabel ("%"));
 }
 
-std::unique_ptr<juce::AudioParameterBool> makeDirectMidiParameter (const juce::ParameterID& id, bool defaultValue)
+std::unique_ptr<ToggleParameter> makeDirectMidiParameter (const juce::ParameterID& id, bool defaultValue)
 {
-    return std::make_unique<juce::AudioParameterBool> (id, quindra::directMidiParameter.name, defaultValue);
+    return std::make_unique<ToggleParameter> (id, quindra::directMidiParameter.name, defaultValue);
 }
 
 std::unique_ptr<juce::AudioParameterChoice> makeChoiceParameter (const juce::ParameterID& id, const juce::String& name,
