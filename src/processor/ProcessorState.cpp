@@ -170,10 +170,19 @@ void QuindraAudioProcessor::applyTopology (const juce::ValueTree& working, int i
 void QuindraAudioProcessor::applyBaseline (const juce::ValueTree& tree, bool fromHost)
 {
     // A host project keeps the baseline it was saved with, so an edited preset reopens as edited.
+    // What an import left (its name, its edited mark) belonged to the sound this restore
+    // replaces: the instance ends as a new one restoring the same state would.
     if (fromHost && tree.hasProperty (StateKeys::presetBaselineSignature))
+    {
         presetBaselineSignature = (uint64_t) StateNumbers::toInt64 (tree[StateKeys::presetBaselineSignature], 0);
+        presetModified = false;
+        const juce::ScopedLock lock (loadedPresetNameLock);
+        loadedPresetName.clear();
+    }
     else
+    {
         captureBaseline();
+    }
 }
 
 int QuindraAudioProcessor::readInt (const juce::ValueTree& tree, const juce::Identifier& key, int fallback)
