@@ -110,9 +110,11 @@ juce::ValueTree QuindraAudioProcessor::buildStateTree (bool forHost)
     removeAllChildrenOfType (tree, PresetFileKeys::topology);
     tree.appendChild (TopologyTree::create (getTopology()), nullptr);
 
-    // Laid out as the reader lays out what it reads (its keys, their order), so a saved state
-    // reads back to exactly itself and saves the same bytes again.
-    return StateReader::read (tree);
+    // In the reader's order, so a saved state reads back to exactly itself and saves the same
+    // bytes again (the root properties of an applied tree came from the reader; those set here
+    // would otherwise follow them).
+    StateReader::orderRootProperties (tree);
+    return tree;
 }
 
 bool QuindraAudioProcessor::applyStateTree (const juce::ValueTree& tree, bool fromHost)

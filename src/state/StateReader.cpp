@@ -5,8 +5,9 @@
 #include "state/StateKeys.h"
 #include "state/StateNumbers.h"
 
+#include <array>
 #include <optional>
-#include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -49,10 +50,10 @@ namespace
 
         std::optional<juce::var> get (const juce::Identifier& key) const
         {
-            if (! tree.hasProperty (key))
-                return {};
+            if (const auto* v = tree.getPropertyPointer (key))
+                return *v;
 
-            return tree.getProperty (key);
+            return {};
         }
 
         template <typename Visit>
@@ -63,11 +64,18 @@ namespace
         }
     };
 
+    struct StringHash
+    {
+        size_t operator() (const juce::String& s) const noexcept { return s.hash(); }
+    };
+
+    using StringSet = std::unordered_set<juce::String, StringHash>;
+
     bool isParameterId (const juce::String& id)
     {
         static const auto ids = []
         {
-            std::set<juce::String> all;
+            StringSet all;
 
             for (const auto& info : quindra::globalParameters)
                 all.insert (info.id);
@@ -135,10 +143,10 @@ namespace
         std::optional<juce::var> value;
     };
 
-    template <typename Source>
-    juce::ValueTree readState (const Source& root)
+    // The root properties in the order they are read and written.
+    const std::array<RootKey, 7>& rootKeys()
     {
-        const RootKey rootKeys[] {
+        static const std::array<RootKey, 7> keys { {
             { StateKeys::selectedPresetIndex, readInt },
             { PresetFileKeys::formatVersion, readInt },
             { PresetFileKeys::slot, readInt },
@@ -146,11 +154,17 @@ namespace
             { StateKeys::midiPcChannel, readInt },
             { StateKeys::presetBaselineSignature, readInt64 },
             { StateKeys::midiPcEnabled, readBool },
-        };
+        } };
 
+        return keys;
+    }
+
+    template <typename Source>
+    juce::ValueTree readState (const Source& root)
+    {
         juce::ValueTree out (root.type());
 
-        for (const auto& k : rootKeys)
+        for (const auto& k : rootKeys())
             copyKey (root, out, k.key, k.reading);
 
         std::vector<Entry> entries;
@@ -170,7 +184,7 @@ namespace
         });
 
         // The last entry of each parameter, in the order of the entries kept.
-        std::set<juce::String> seen;
+        StringSet seen;
         std::vector<const Entry*> kept;
 
         for (auto e = entries.rbegin(); e != entries.rend(); ++e)
@@ -209,4 +223,18 @@ juce::ValueTree StateReader::read (const juce::ValueTree& root)
         return {};
 
     return readState (TreeSource { root });
+}
+
+void StateReader::orderRootProperties (juce::ValueTree& tree)
+{
+    juce::NamedValueSet kept;
+
+    for (const auto& k : rootKeys())
+        if (const auto* v = tree.getPropertyPointer (k.key))
+            kept.set (k.key, *v);
+
+    tree.removeAllProperties (nullptr);
+
+    for (const auto& property : kept)
+        tree.setProperty (property.name, property.value, nullptr);
 }

@@ -36,4 +36,8 @@ namespace StateReader
 
     /** The same rules for a tree: the result holds only the layout, with numbers in their types. */
     juce::ValueTree read (const juce::ValueTree& root);
+
+    /** Puts a tree's root properties in the order read gives them (and drops any others), so a
+        tree written in that order reads back to itself. */
+    void orderRootProperties (juce::ValueTree& tree);
 }
