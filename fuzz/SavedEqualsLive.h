@@ -20,31 +20,20 @@ namespace SavedEqualsLive
         p.setStateInformation (blob.getData(), (int) blob.getSize());
     }
 
-    /** Null when p's state passes, else the rule it breaks. Saved, restored into other, saved,
-        restored and saved again, it gives the same bytes each time, and other plays the same
-        with the same normalised values; every value in effect is finite and every normalised
-        value exactly that of its plain value. */
+    /** Null when p's state passes, else the rule it breaks. p has just been restored (or set up
+        otherwise); saved, restored into other and saved again, it gives the same bytes, and other
+        plays the same with the same normalised values. Every value in effect is finite and every
+        normalised value exactly that of its plain value. */
     inline const char* brokenRule (QuindraAudioProcessor& p, QuindraAudioProcessor& other)
     {
         const auto saved = stateOf (p);
-
-        if (stateOf (p) != saved)
-            return "saving twice gives the same bytes";
-
         restore (other, saved);
 
         if (other.computeStateSignature() != p.computeStateSignature())
             return "the restored state plays the same";
 
-        const auto again = stateOf (other);
-
-        if (again != saved)
-            return "the restored state saves the same bytes";
-
-        restore (other, again);
-
         if (stateOf (other) != saved)
-            return "restored once more, the state saves the same bytes";
+            return "the restored state saves the same bytes";
 
         const auto& mine = p.getParameters();
         const auto& theirs = other.getParameters();

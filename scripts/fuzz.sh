@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, AddressSanitizer and UndefinedBehaviorSanitizer over the
 # whole build, lld) and runs each one for a fixed time on seeds made from real saved states and
-# preset files. Usage: scripts/fuzz.sh [seconds per target]; default 15, about a minute in all.
+# preset files. Usage: scripts/fuzz.sh [seconds per target]; default 15, 75 s for the five targets.
 # The corpora grow in the build folder, so a later, longer run goes on from there.
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
@@ -25,19 +25,20 @@ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DQUINDRA_JUCE_DIR="$juce_di
       -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
       -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" \
       -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" -DCMAKE_SHARED_LINKER_FLAGS="-fuse-ld=lld" -DCMAKE_MODULE_LINKER_FLAGS="-fuse-ld=lld"
-cmake --build "$build_dir" -j "$jobs" --target QuindraFuzzHostState QuindraFuzzPresetImport QuindraFuzzTopologyText QuindraFuzzXmlGuard QuindraFuzzSeeds
+cmake --build "$build_dir" -j "$jobs" --target QuindraFuzzHostState QuindraFuzzPresetImport QuindraFuzzTopologyText QuindraFuzzXmlGuard QuindraFuzzSequence QuindraFuzzSeeds
 
 fuzz_dir="$build_dir/fuzz"
 rm -rf "$fuzz_dir/seeds" "$fuzz_dir/artifacts"
 "$fuzz_dir/QuindraFuzzSeeds" "$fuzz_dir/seeds"
 
 status=0
-for target in host-state preset-import topology-text xml-guard; do
+for target in host-state preset-import topology-text xml-guard sequence; do
     case $target in
         host-state) exe=QuindraFuzzHostState ;;
         preset-import) exe=QuindraFuzzPresetImport ;;
         topology-text) exe=QuindraFuzzTopologyText ;;
         xml-guard) exe=QuindraFuzzXmlGuard ;;
+        sequence) exe=QuindraFuzzSequence ;;
     esac
     corpus="$fuzz_dir/corpus/$target"
     artifacts="$fuzz_dir/artifacts/$target/"
