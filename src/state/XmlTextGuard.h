@@ -20,9 +20,9 @@ namespace XmlTextGuard
     constexpr int maxElementDepth = 32;
 
     /** The most text a state or preset file may hold: over a hundred times what the plug-in
-        writes (about 7 kB, plus a preset name), so a name pasted from anywhere still fits, and
-        small enough that parsing the worst text of this size costs tens of megabytes at most.
-        Longer text is refused like text that does not parse. */
+        writes (5 to 7 kB, plus the preset name), so a name pasted from anywhere still fits, and
+        small enough that the worst text of this size costs some 15 MB and 40 ms to restore
+        (bench/StateBench.cpp). Longer text is refused like text that does not parse. */
     constexpr size_t maxTextBytes = (size_t) 1 << 20;
 
     /** The length of the text before the first zero byte within numBytes, or nothing when it
