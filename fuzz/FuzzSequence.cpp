@@ -223,7 +223,7 @@ namespace
             }
 
             case 2: // host save
-                keep (s, SavedEqualsLive::stateOf (p));
+                keep (s, SavedEqualsLive::hostBlob (p));
                 FuzzSupport::requireSavedEqualsLive (p, s.other);
                 return false;
 
@@ -343,20 +343,20 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
     p.prepareToPlay (48000.0, maxBlockSize);
 
     // A user's folder with presets of their own, and states the plug-in saved on the way there.
-    s.ownStates.push_back (SavedEqualsLive::stateOf (p));
+    s.ownStates.push_back (SavedEqualsLive::hostBlob (p));
     p.setParameterValue ("mix", 12.5f);
     p.setSyncPhase (5, 5.7f);
     p.saveUserPreset (0, "Mine");
     p.loadPreset (43);
-    s.ownStates.push_back (SavedEqualsLive::stateOf (p));
+    s.ownStates.push_back (SavedEqualsLive::hostBlob (p));
     p.setParameterValue ("line2Time", 321.0f);
     p.setGroupRange (2, 2, 4);
     p.setDirectMidiEnabled (true);
     p.setMidiProgramChangeChannel (11);
-    s.ownStates.push_back (SavedEqualsLive::stateOf (p));
+    s.ownStates.push_back (SavedEqualsLive::hostBlob (p));
     p.saveUserPreset (9, "Also Mine");
     p.loadPreset (0);
-    s.ownStates.push_back (SavedEqualsLive::stateOf (p));
+    s.ownStates.push_back (SavedEqualsLive::hostBlob (p));
     s.folderAtStart = FuzzSupport::snapshot (presetFolder());
     return 0;
 }

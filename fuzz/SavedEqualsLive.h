@@ -8,7 +8,7 @@
 // it after every input, and the unit tests over the fuzz fixtures check it for each of them.
 namespace SavedEqualsLive
 {
-    inline juce::MemoryBlock stateOf (QuindraAudioProcessor& p)
+    inline juce::MemoryBlock hostBlob (QuindraAudioProcessor& p)
     {
         juce::MemoryBlock blob;
         p.getStateInformation (blob);
@@ -26,13 +26,13 @@ namespace SavedEqualsLive
         normalised value exactly that of its plain value. */
     inline const char* brokenRule (QuindraAudioProcessor& p, QuindraAudioProcessor& other)
     {
-        const auto saved = stateOf (p);
+        const auto saved = hostBlob (p);
         restore (other, saved);
 
         if (other.computeStateSignature() != p.computeStateSignature())
             return "the restored state plays the same";
 
-        if (stateOf (other) != saved)
+        if (hostBlob (other) != saved)
             return "the restored state saves the same bytes";
 
         const auto& mine = p.getParameters();

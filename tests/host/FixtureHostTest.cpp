@@ -17,16 +17,6 @@ namespace
         juce::MemoryBlock blob, text;
     };
 
-    juce::MemoryBlock wrap (const juce::MemoryBlock& text)
-    {
-        juce::MemoryOutputStream out;
-        out.writeInt (0x21324356);
-        out.writeInt ((int) text.getSize());
-        out.write (text.getData(), text.getSize());
-        out.writeByte (0);
-        return out.getMemoryBlock();
-    }
-
     std::vector<Fixture> allFixtures()
     {
         std::vector<Fixture> all;
@@ -50,7 +40,7 @@ namespace
                 else
                 {
                     f.text = bytes;
-                    f.blob = wrap (bytes);
+                    f.blob = RawModule::wrapState (bytes.getData(), bytes.getSize());
                 }
 
                 all.push_back (f);
