@@ -2,7 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include "processor/ToggleParameter.h"
+#include "processor/ParameterTypes.h"
 
 #include <memory>
 

@@ -273,6 +273,23 @@ TEST (StateRestore, NormalisedValuesMatchThePlainValuesFromTheMomentTheyAreSet)
         expectExact (p);
     }
 
+    // A NaN is the start of a number's or a choice's range.
+    {
+        QuindraAudioProcessor p;
+
+        for (auto* parameter : p.getParameters())
+        {
+            auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter);
+            ASSERT_NE (ranged, nullptr);
+            ranged->setValueNotifyingHost (0.7f);
+            ranged->setValueNotifyingHost (std::numeric_limits<float>::quiet_NaN());
+            EXPECT_EQ (ranged->getValue(), 0.0f) << ranged->paramID;
+            EXPECT_EQ (plain (p, ranged->paramID), ranged->getNormalisableRange().start) << ranged->paramID;
+        }
+
+        expectExact (p);
+    }
+
     for (int slot : { 0, 17 })
     {
         QuindraAudioProcessor p;

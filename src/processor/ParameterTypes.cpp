@@ -1,6 +1,8 @@
-#include "processor/ToggleParameter.h"
+#include "processor/ParameterTypes.h"
 
 #include "state/StateNumbers.h"
+
+#include <cmath>
 
 ToggleParameter::ToggleParameter (const juce::ParameterID& parameterId, const juce::String& parameterName, bool defaultOn)
     : RangedAudioParameter (parameterId, parameterName),
@@ -38,4 +40,18 @@ float ToggleParameter::getValueForText (const juce::String& text) const
 
     // Any other text counts by its integer, read without JUCE's overflow on long digit runs.
     return StateNumbers::toInt64 (text, 0) != 0 ? 1.0f : 0.0f;
+}
+
+//==============================================================================
+void NumberParameter::valueChanged (float newPlainValue)
+{
+    if (std::isnan (newPlainValue))
+        setValueNotifyingHost (0.0f);
+}
+
+void ChoiceParameter::valueChanged (int)
+{
+    // The index of a NaN is meaningless; the normalised value shows it.
+    if (std::isnan (static_cast<const juce::AudioProcessorParameter&> (*this).getValue()))
+        setValueNotifyingHost (0.0f);
 }
