@@ -181,10 +181,18 @@ namespace
     void requireExactNormalisedValues (QuindraAudioProcessor& p)
     {
         for (auto* parameter : p.getParameters())
+        {
             if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter))
-                FuzzSupport::require (juce::exactlyEqual (ranged->getValue(),
-                                                          ranged->convertTo0to1 (p.apvts.getRawParameterValue (ranged->paramID)->load())),
-                                      "a normalised value is exactly that of its plain value");
+            {
+                const auto plain = p.apvts.getRawParameterValue (ranged->paramID)->load();
+
+                if (! juce::exactlyEqual (ranged->getValue(), ranged->convertTo0to1 (plain)))
+                {
+                    std::fprintf (stderr, "%s: normalised %.9g, plain %.9g\n", ranged->paramID.toRawUTF8(), (double) ranged->getValue(), (double) plain);
+                    FuzzSupport::require (false, "a normalised value is exactly that of its plain value");
+                }
+            }
+        }
     }
 
     // One step; true when it may change the user's preset folder.
