@@ -1,7 +1,9 @@
 // The engine on stereo blocks at 48 kHz:
-// - processBlock of a real processor on 512-sample blocks, for the three landed routing
-//   shapes and for factory slots, beside the straight reference engine on the same settings,
-//   in nanoseconds per line-sample (a frame of eight lines is eight line-samples);
+// - processBlock of a real processor on 512-sample blocks, for three routing shapes that
+//   take the engine's different paths (eight independent lines, one eight-line group with
+//   sync, a chain of eight) and for factory slots, beside the straight reference engine on
+//   the same settings, in nanoseconds per line-sample (a frame of eight lines is eight
+//   line-samples);
 // - preset changes: two factory slots with different routings alternating every block,
 //   reported as the worst and the median block.
 //

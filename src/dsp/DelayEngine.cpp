@@ -1,6 +1,8 @@
 #include "dsp/DelayEngine.h"
 
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 using namespace quindra;
 
@@ -14,11 +16,30 @@ namespace
         float lo, hi;
     };
 
-    // Per global ramp, in smoother order: the gains are not limited.
-    constexpr GlobalLimit globalLimits[] {
-        { false, 0.0f, 0.0f }, { true, 0.0f, 1.0f }, { false, 0.0f, 0.0f }, { true, 0.25f, 4.0f }, { true, 0.0f, 1.5f },
-        { true, 0.0f, 2.0f }, { true, 0.0f, 2.0f }, { true, 0.0f, 1.25f }, { true, 0.0f, 1.25f }, { true, -1.0f, 1.0f },
-    };
+    /** A global in decibels ramps as a linear gain. */
+    constexpr bool isDecibels (const GlobalParameterInfo& info) noexcept
+    {
+        return std::string_view (info.label) == "dB";
+    }
+
+    // What the per-sample loop holds each global's ramp to, in smoother order: a percent
+    // global to its range in hundredths, whatever curve the snapshot ran it through; the
+    // gains are not limited.
+    constexpr std::array<GlobalLimit, numGlobalFloats> makeGlobalLimits() noexcept
+    {
+        std::array<GlobalLimit, numGlobalFloats> limits {};
+
+        for (size_t n = 0; n < limits.size(); ++n)
+        {
+            const auto& info = globalParameters[n];
+            const bool clamped = info.type == ParameterType::percent;
+            limits[n] = { clamped, clamped ? hundredths (info.range.start) : 0.0f, clamped ? hundredths (info.range.end) : 0.0f };
+        }
+
+        return limits;
+    }
+
+    constexpr auto globalLimits = makeGlobalLimits();
 
     float decibelsToLinear (float db) noexcept
     {
@@ -29,6 +50,22 @@ namespace
     int lineOwnerFromRecord (const LineTopology& record, int line) noexcept
     {
         return (isGroupHead (record, line) || isGroupMember (record, line)) ? record.groupStart : -1;
+    }
+
+    /** Each global's value as its ramp takes it, read straight from the snapshot member
+        the table names. */
+    template <size_t... N>
+    void readGlobalTargets (const DspSnapshot& snapshot, float* values, std::index_sequence<N...>) noexcept
+    {
+        const auto read = [&snapshot] (auto n)
+        {
+            constexpr const auto& info = globalParameters[decltype (n)::value];
+            static_assert (info.target.number != nullptr, "every float global fills a float of the snapshot");
+            const float value = snapshot.*(info.target.number);
+            return isDecibels (info) ? decibelsToLinear (value) : value;
+        };
+
+        ((values[N] = read (std::integral_constant<size_t, N> {})), ...);
     }
 }
 
@@ -70,10 +107,8 @@ void DelayEngine::reset() noexcept
 
 void DelayEngine::updateParameters (const DspSnapshot& snapshot) noexcept
 {
-    const float values[numSmoothers] { decibelsToLinear (snapshot.inputGainDb), snapshot.mix,
-                                       decibelsToLinear (snapshot.outputGainDb), snapshot.timeScale,
-                                       snapshot.feedbackScale, snapshot.modDepthScale, snapshot.stereoWidth,
-                                       snapshot.effectLevel, snapshot.directLevel, snapshot.directPan };
+    float values[numSmoothers];
+    readGlobalTargets (snapshot, values, std::make_index_sequence<numSmoothers> {});
 
     // Not clamped here: the per-sample loop clamps what the ramps yield.
     for (size_t n = 0; n < (size_t) numSmoothers; ++n)
@@ -136,12 +171,12 @@ void DelayEngine::planRoutes (const TopologyArray& topology) noexcept
             route.phaseGroup = -1;
         }
 
-        route.input = (0 <= record.input && record.input < j) ? record.input : -1;
+        route.input = isEarlierLine (j, record.input) ? record.input : -1;
 
         if (route.input >= 0 && route.role != LineRoute::Role::member)
             chainedRead[(size_t) route.input] = true;
 
-        const bool synced = isValidLineIndex (record.sync) && record.sync != j;
+        const bool synced = isSyncedToOtherLine (j, record.sync);
         route.sync = synced ? record.sync : -1;
         route.syncOffset = synced ? syncPhaseOffset (record.syncPhase) : 0.0f;
         syncFlags[(size_t) j] = synced;

@@ -7,6 +7,7 @@
 #include "dsp/DelayGroupState.h"
 #include "dsp/DelayLineState.h"
 #include "dsp/DspSnapshot.h"
+#include "dsp/ParameterTable.h"
 
 // All signal state of the eight lines, kept between audio blocks.
 class DelayEngine
@@ -33,11 +34,20 @@ public:
 private:
     friend struct DspTestAccess;
 
+    /** One ramp per float global, in the parameter table's order. */
     enum SmootherIndex
     {
-        inputGainSmoother, mixSmoother, outputGainSmoother, timeScaleSmoother, feedbackScaleSmoother,
-        depthScaleSmoother, widthSmoother, effectLevelSmoother, directLevelSmoother, directPanSmoother,
-        numSmoothers
+        inputGainSmoother = quindra::globalParameterIndex (ParameterIds::inputGain),
+        mixSmoother = quindra::globalParameterIndex (ParameterIds::mix),
+        outputGainSmoother = quindra::globalParameterIndex (ParameterIds::outputGain),
+        timeScaleSmoother = quindra::globalParameterIndex (ParameterIds::timeScale),
+        feedbackScaleSmoother = quindra::globalParameterIndex (ParameterIds::feedbackScale),
+        depthScaleSmoother = quindra::globalParameterIndex (ParameterIds::modDepthScale),
+        widthSmoother = quindra::globalParameterIndex (ParameterIds::stereoWidth),
+        effectLevelSmoother = quindra::globalParameterIndex (ParameterIds::effectLevel),
+        directLevelSmoother = quindra::globalParameterIndex (ParameterIds::directLevel),
+        directPanSmoother = quindra::globalParameterIndex (ParameterIds::directPan),
+        numSmoothers = quindra::numGlobalFloats
     };
 
     /** What one line does in every sample of the block, from the block's topology. */

@@ -65,7 +65,7 @@ void DelayGroupState::configure (const LineSnapshot (&lines)[numDelayLines], con
         return;
 
     const auto& head = lines[s];
-    wave = clampValue (0, 3, head.wave);
+    wave = clampValue (0, DspConstants::lastWave, head.wave);
 
     float levelValues[numDelayLines];
 
@@ -73,7 +73,7 @@ void DelayGroupState::configure (const LineSnapshot (&lines)[numDelayLines], con
     {
         const auto& line = lines[m];
         memberEnabled[(size_t) m] = s <= m && m <= e && line.enabled;
-        levelValues[m] = memberEnabled[(size_t) m] ? clampValue (0.0f, 1.0f, line.level) : 0.0f;
+        levelValues[m] = memberEnabled[(size_t) m] ? DspConstants::levelLimits.clamp (line.level) : 0.0f;
         memberPhaseReverse[(size_t) m] = line.phaseReverse;
     }
 
@@ -128,9 +128,9 @@ void DelayGroupState::process (float input,
     for (auto m = head; m <= (size_t) groupEnd; ++m)
     {
         // Member ramps move also while the member is off.
-        const float lvl = clampValue (0.0f, 1.0f, memberLevel[m].getNextValue());
-        const float pn = clampValue (-1.0f, 1.0f, memberPan[m].getNextValue());
-        const float tp = clampValue (0.0f, 1.0f, memberTap[m].getNextValue());
+        const float lvl = DspConstants::levelLimits.clamp (memberLevel[m].getNextValue());
+        const float pn = DspConstants::panLimits.clamp (memberPan[m].getNextValue());
+        const float tp = DspConstants::tapLimits.clamp (memberTap[m].getNextValue());
 
         if (! memberEnabled[m])
             continue;
@@ -271,15 +271,15 @@ void DelayGroupState::runSteady (const SampleRun& run, const float* input, const
             continue;
 
         auto& gains = memberPanGains[m];
-        gains.update (clampValue (-1.0f, 1.0f, memberPan[m].getCurrentValue()));
+        gains.update (DspConstants::panLimits.clamp (memberPan[m].getCurrentValue()));
 
         auto& member = members[(size_t) numMembers++];
         member.left = left[m];
         member.right = right[m];
         member.chained = chained[m];
         member.synced = m != (size_t) groupStart ? syncedPhases[m] : nullptr;
-        member.level = clampValue (0.0f, 1.0f, memberLevel[m].getCurrentValue());
-        member.tap = clampValue (0.0f, 1.0f, memberTap[m].getCurrentValue());
+        member.level = DspConstants::levelLimits.clamp (memberLevel[m].getCurrentValue());
+        member.tap = DspConstants::tapLimits.clamp (memberTap[m].getCurrentValue());
         member.gainL = gains.left;
         member.gainR = gains.right;
         member.reverse = memberPhaseReverse[m];

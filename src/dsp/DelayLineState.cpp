@@ -45,9 +45,9 @@ void DelayLineState::configure (const LineSnapshot& s) noexcept
         clearBuffer();
 
     enabled = s.enabled;
-    const float levelValue = enabled ? clampValue (0.0f, 1.0f, s.level) : 0.0f;
+    const float levelValue = enabled ? DspConstants::levelLimits.clamp (s.level) : 0.0f;
     phaseReverse = s.phaseReverse;
-    wave = clampValue (0, 3, s.wave);
+    wave = clampValue (0, DspConstants::lastWave, s.wave);
 
     const bool jump = snapOnNextConfigure;
     moveRamp (time, s.timeMs, jump);
@@ -88,9 +88,9 @@ LineOutput DelayLineState::process (float input, bool syncOn, float syncedPhase,
 
     const float in = finiteOrZero (input);
     const auto c = stepControls (time, feedback, modRate, lowCut, highCut, modDepth, timeScale, feedbackScale, depthScale);
-    const float lvl = clampValue (0.0f, 1.0f, level.getNextValue());
-    const float pn = clampValue (-1.0f, 1.0f, pan.getNextValue());
-    const float tp = clampValue (0.0f, 1.0f, tap.getNextValue());
+    const float lvl = DspConstants::levelLimits.clamp (level.getNextValue());
+    const float pn = DspConstants::panLimits.clamp (pan.getNextValue());
+    const float tp = DspConstants::tapLimits.clamp (tap.getNextValue());
 
     const float a = syncOn ? wrapPhase (syncedPhase) : phase;
     const float d = swingDelaySamples (c.timeMs, lfoSwing (a, wave, c.depthMs), sampleRateF);
@@ -169,7 +169,7 @@ void DelayLineState::processRunSteady (const SampleRun& run, const float* input,
 {
     // With tap 100 % the output reads exactly where the feedback reads (the delay is
     // finite or NaN, never -inf, so max (d x 1, 1) reads the same sample as d).
-    const bool tapAtFullDelay = juce::exactlyEqual (clampValue (0.0f, 1.0f, tap.getCurrentValue()), 1.0f);
+    const bool tapAtFullDelay = juce::exactlyEqual (DspConstants::tapLimits.clamp (tap.getCurrentValue()), 1.0f);
     const bool synced = syncedPhases != nullptr;
 
     if (run.scalesSteady)
@@ -198,10 +198,10 @@ void DelayLineState::runSteady (const SampleRun& run, const float* input, const 
 {
     using namespace DspConstants;
     const SteadyRun::Controls controls (time, feedback, modDepth, run);
-    const float lvl = clampValue (0.0f, 1.0f, level.getCurrentValue());
-    const float tp = clampValue (0.0f, 1.0f, tap.getCurrentValue());
+    const float lvl = DspConstants::levelLimits.clamp (level.getCurrentValue());
+    const float tp = DspConstants::tapLimits.clamp (tap.getCurrentValue());
 
-    panGains.update (clampValue (-1.0f, 1.0f, pan.getCurrentValue()));
+    panGains.update (DspConstants::panLimits.clamp (pan.getCurrentValue()));
     phaseIncrement.update (clampValue (0.0f, maxRateHz, modRate.getCurrentValue()), sampleRateF);
 
     const float gainL = panGains.left, gainR = panGains.right;

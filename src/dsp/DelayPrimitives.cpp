@@ -26,7 +26,7 @@ SyncedPhase computeSyncedPhase (const TopologyArray& topology, const std::array<
 
     const auto& record = topology[(size_t) line];
 
-    if (! isValidLineIndex (record.sync) || record.sync == line)
+    if (! isSyncedToOtherLine (line, record.sync))
         return {};
 
     return { true, wrapPhase (syncPhaseOffset (record.syncPhase) + linePhases[(size_t) record.sync]) };
@@ -38,7 +38,7 @@ float selectLineInput (const TopologyArray& topology, const std::array<float, nu
         return direct;
 
     const int source = topology[(size_t) line].input;
-    return (0 <= source && source < line) ? chained[(size_t) source] : direct;
+    return isEarlierLine (line, source) ? chained[(size_t) source] : direct;
 }
 
 } // namespace quindra

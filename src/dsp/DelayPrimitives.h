@@ -20,6 +20,28 @@ namespace quindra
 /** Linear ramp used for every control; one step per sample. */
 using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
 
+/** juce::jlimit's rule (below lo gives lo, above hi gives hi, NaN passes), written as
+    max then min so the compiler can use min/max instructions instead of branches. */
+template <typename T>
+inline T clampValue (T lo, T hi, T v) noexcept
+{
+    return std::min (std::max (v, lo), hi);
+}
+
+/** Bounds of one control as the engine holds it. */
+struct ControlLimits
+{
+    float lo, hi;
+
+    float clamp (float v) const noexcept { return clampValue (lo, hi, v); }
+};
+
+/** A percent line control's range from the parameter table, in hundredths. */
+constexpr ControlLimits percentLimits (int kind) noexcept
+{
+    return { hundredths (lineParameters[kind].range.start), hundredths (lineParameters[kind].range.end) };
+}
+
 namespace DspConstants
 {
     inline constexpr float pi = juce::MathConstants<float>::pi;
@@ -36,14 +58,11 @@ namespace DspConstants
     inline constexpr float maxReadTimeMs = 8199.0f;
     inline constexpr float maxDepthMs = quindra::lineParameters[ParameterIds::modDepthKind].range.end;
     inline constexpr float maxRateHz = quindra::lineParameters[ParameterIds::modRateKind].range.end;
-}
 
-/** juce::jlimit's rule (below lo gives lo, above hi gives hi, NaN passes), written as
-    max then min so the compiler can use min/max instructions instead of branches. */
-template <typename T>
-inline T clampValue (T lo, T hi, T v) noexcept
-{
-    return std::min (std::max (v, lo), hi);
+    inline constexpr ControlLimits levelLimits = percentLimits (ParameterIds::levelKind);
+    inline constexpr ControlLimits panLimits = percentLimits (ParameterIds::panKind);
+    inline constexpr ControlLimits tapLimits = percentLimits (ParameterIds::tapKind);
+    inline constexpr int lastWave = quindra::lineParameters[ParameterIds::waveKind].numChoices() - 1;
 }
 
 /** A host sample that is NaN or infinite would otherwise stay in delay memory for good. */
@@ -178,10 +197,10 @@ inline float softClip (float x) noexcept
     return x < 0.0f ? -y : y;
 }
 
-/** Sync phase 0..10 (tenths of a cycle) to radians. */
+/** A sync phase (tenths of a cycle), held to its range, in radians. */
 inline float syncPhaseOffset (float syncPhase) noexcept
 {
-    return clampValue (0.0f, 10.0f, syncPhase) * 0.1f * DspConstants::twoPi;
+    return clampValue (minSyncPhase, maxSyncPhase, syncPhase) * 0.1f * DspConstants::twoPi;
 }
 
 struct SyncedPhase

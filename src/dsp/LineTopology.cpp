@@ -1,8 +1,18 @@
 #include "dsp/LineTopology.h"
 
-bool isValidLineIndex (int index)
+#include <algorithm>
+#include <cstring>
+
+bool isSameTopology (const LineTopology& a, const LineTopology& b) noexcept
 {
-    return index >= 0 && index < numDelayLines;
+    return a.input == b.input && a.groupStart == b.groupStart && a.groupEnd == b.groupEnd && a.sync == b.sync
+           && std::memcmp (&a.syncPhase, &b.syncPhase, sizeof (float)) == 0;
+}
+
+bool isSameTopology (const TopologyArray& a, const TopologyArray& b) noexcept
+{
+    return std::equal (a.begin(), a.end(), b.begin(),
+                       [] (const LineTopology& x, const LineTopology& y) { return isSameTopology (x, y); });
 }
 
 std::optional<std::pair<int, int>> findLineGroup (const TopologyArray& records, int line)

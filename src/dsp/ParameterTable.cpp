@@ -8,7 +8,7 @@ namespace quindra
     {
         switch (kind)
         {
-            case EngineValue::hundredths:         return value * 0.01f;
+            case EngineValue::hundredths:         return hundredths (value);
             case EngineValue::timeScaleCurve:     return timeScaleCurve (value);
             case EngineValue::feedbackScaleCurve: return feedbackScaleCurve (value);
             case EngineValue::asIs:               break;

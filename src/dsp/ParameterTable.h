@@ -190,6 +190,12 @@ namespace quindra
         return globalParameters[globalParameterIndex (id)];
     }
 
+    /** A percent as the engine reads it: a factor. */
+    constexpr float hundredths (float percent) noexcept
+    {
+        return percent * 0.01f;
+    }
+
     float toEngineValue (EngineValue kind, float value) noexcept;
 
     /** Puts one raw parameter value into its snapshot member, converted as the engine reads it. */

@@ -1,8 +1,5 @@
 #include "processor/PluginProcessor.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
 #include <functional>
 
 TopologyArray QuindraAudioProcessor::getTopology() const
@@ -38,25 +35,6 @@ void QuindraAudioProcessor::notifyHostOfTopologyChange()
     updateHostDisplay (juce::AudioProcessorListener::ChangeDetails{}.withNonParameterStateChanged (true));
 }
 
-namespace
-{
-    // The sync phase is compared by bit pattern, so -0.0 replaced by 0.0 is a change.
-    bool sameRecord (const LineTopology& a, const LineTopology& b)
-    {
-        return a.input == b.input && a.groupStart == b.groupStart && a.groupEnd == b.groupEnd && a.sync == b.sync
-               && std::memcmp (&a.syncPhase, &b.syncPhase, sizeof (float)) == 0;
-    }
-
-    bool sameTopology (const TopologyArray& a, const TopologyArray& b)
-    {
-        return std::equal (a.begin(), a.end(), b.begin(), sameRecord);
-    }
-
-    bool isValidInputSource (int line, int source) { return source == -1 || (source >= 0 && source < line); }
-    bool isValidSyncSource (int line, int source)  { return (source == -1 || isValidLineIndex (source)) && source != line; }
-    bool isValidSyncPhase (float value)            { return std::isfinite (value) && value >= 0.0f && value <= 10.0f; }
-}
-
 bool QuindraAudioProcessor::editTopology (const std::function<bool (TopologyArray&)>& edit)
 {
     const auto before = getTopology();
@@ -65,7 +43,7 @@ bool QuindraAudioProcessor::editTopology (const std::function<bool (TopologyArra
     if (! edit (edited))
         return false;
 
-    if (! sameTopology (edited, before))
+    if (! isSameTopology (edited, before))
     {
         setTopology (edited);
         notifyHostOfTopologyChange();

@@ -1,5 +1,6 @@
 #include "ui/editor/ConfirmationOverlay.h"
 
+#include "ui/style/EditorLookAndFeels.h"
 #include "ui/style/Palette.h"
 #include "ui/style/StyleAppliers.h"
 #include "ui/style/UiTypography.h"
@@ -12,8 +13,9 @@ namespace
     juce::Colour confirmButtonColour() { return Palette::accentPurple.withAlpha ((juce::uint8) 0xD1); }
 }
 
-ConfirmationOverlay::ConfirmationOverlay()
-    : titleLabel (juce::String(), juce::String()),
+ConfirmationOverlay::ConfirmationOverlay (EditorLookAndFeels& lookAndFeelsToUse)
+    : lookAndFeels (lookAndFeelsToUse),
+      titleLabel (juce::String(), juce::String()),
       messageLabel (juce::String(), juce::String()),
       confirmButton (juce::String()),
       cancelButton ("Cancel")
@@ -25,8 +27,8 @@ ConfirmationOverlay::ConfirmationOverlay()
     messageLabel.setColour (juce::Label::textColourId, Palette::primaryText.withAlpha ((juce::uint8) 0xEB));
     messageLabel.setJustificationType (juce::Justification::topLeft);
 
-    applyDialogButtonStyle (confirmButton);
-    applyDialogButtonStyle (cancelButton);
+    applyDialogButtonStyle (confirmButton, lookAndFeels);
+    applyDialogButtonStyle (cancelButton, lookAndFeels);
     confirmButton.setColour (juce::TextButton::buttonColourId, confirmButtonColour());
 
     confirmButton.onClick = [this] { finish (true); };
@@ -121,8 +123,8 @@ void ConfirmationOverlay::applyStyle()
     if (messageLabel.getFont() != messageFont())
         messageLabel.setFont (messageFont());
 
-    applyDialogButtonStyle (confirmButton);
-    applyDialogButtonStyle (cancelButton);
+    applyDialogButtonStyle (confirmButton, lookAndFeels);
+    applyDialogButtonStyle (cancelButton, lookAndFeels);
     confirmButton.setColour (juce::TextButton::buttonColourId, confirmButtonColour());
 }
 

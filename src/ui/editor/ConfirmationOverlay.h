@@ -4,6 +4,8 @@
 
 #include <functional>
 
+struct EditorLookAndFeels;
+
 /** The editor's in-window modal panel: a confirmation (confirm and Cancel, answered through a
     callback) or a plain message with one button. It covers the whole editor, darkens it and
     takes every click while shown.
@@ -14,7 +16,8 @@
 class ConfirmationOverlay : public juce::Component
 {
 public:
-    ConfirmationOverlay();
+    /** Its buttons draw with the given set, which must outlive the overlay. */
+    explicit ConfirmationOverlay (EditorLookAndFeels& lookAndFeels);
     ~ConfirmationOverlay() override;
 
     /** Shows a confirmation. While the overlay is already showing a request, the new one is
@@ -40,6 +43,7 @@ private:
 
     void present (const juce::String& title, const juce::String& message, const juce::String& buttonText);
 
+    EditorLookAndFeels& lookAndFeels;
     juce::Label titleLabel;
     juce::Label messageLabel;
     juce::TextButton confirmButton;

@@ -1,18 +1,14 @@
 #include "ui/editor/PluginEditor.h"
 
 #include "ui/editor/EditorLayoutGeometry.h"
+#include "ui/editor/EditorTexts.h"
 #include "ui/editor/LineMatrixPainters.h"
 #include "ui/style/UiTypography.h"
 
 namespace
 {
-    enum GlobalRow
-    {
-        inputRow, mixRow, outputRow, timeScaleRow, feedbackScaleRow,
-        modScaleRow, widthRow, effectRow, directRow, directPanRow
-    };
+    using namespace EditorRows;
 
-    constexpr int secondaryRows[] { timeScaleRow, feedbackScaleRow, modScaleRow, directPanRow };
     constexpr int primaryRowsLeftToRight[] { mixRow, widthRow, directRow, effectRow };
 
     constexpr int desktopGainSliderStyle = 0;
@@ -83,7 +79,7 @@ void QuindraAudioProcessorEditor::updateLayout()
 
     // The secondary captions stay detached and sit in the caption column left of their
     // sliders (placed below); above the slider they would stand over the row above.
-    for (auto index : secondaryRows)
+    for (auto index : secondaryGlobalRows)
         globalRows[(size_t) index].slider.setTextBoxStyle (juce::Slider::TextBoxRight, false, 58, 18);
 
     const auto layout = computeEditorLayout (getLocalBounds().withZeroOrigin());
@@ -159,8 +155,8 @@ void QuindraAudioProcessorEditor::updateLayout()
         modifiedMarker.toFront (false);
     }
 
-    globalRows[inputRow].slider.setBounds (getGainSliderBounds (layout.inputColumn));
-    globalRows[outputRow].slider.setBounds (getGainSliderBounds (layout.outputColumn));
+    globalRows[(size_t) inputRow].slider.setBounds (getGainSliderBounds (layout.inputColumn));
+    globalRows[(size_t) outputRow].slider.setBounds (getGainSliderBounds (layout.outputColumn));
 
     //============================================================================== global strip
     const auto& strip = layout.globalStrip;
@@ -199,7 +195,7 @@ void QuindraAudioProcessorEditor::updateLayout()
                                                          juce::jmax (column.getHeight() - 16, 0));
         }
 
-        for (auto index : secondaryRows)
+        for (auto index : secondaryGlobalRows)
         {
             auto& row = globalRows[(size_t) index];
             row.slider.setVisible (secondaryGlobalExpanded);
@@ -224,7 +220,7 @@ void QuindraAudioProcessorEditor::updateLayout()
                 const auto column = cells.removeFromLeft (columnWidth);
                 auto cell = juce::Rectangle<int> (column.getX() + 7, rowY, juce::jmax (column.getWidth() - 14, 0), cellHeight);
 
-                auto& row = globalRows[(size_t) secondaryRows[k]];
+                auto& row = globalRows[(size_t) secondaryGlobalRows[k]];
                 const auto captionWidth = juce::jmin (cell.getWidth(), juce::jlimit (62, 92, cell.getWidth() * 42 / 100));
                 row.label.setBounds (cell.removeFromLeft (captionWidth).translated (0, -1));
 

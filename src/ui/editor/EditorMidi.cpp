@@ -19,9 +19,9 @@ namespace
     {
         switch (static_cast<ProgramChangeResult> (result))
         {
-            case ProgramChangeResult::applied:  return juce::Colour (0xff58da80u);
-            case ProgramChangeResult::rejected: return juce::Colour (0xffe84b59u);
-            case ProgramChangeResult::ignored:  return juce::Colour (0xff848a94u);
+            case ProgramChangeResult::applied:  return Palette::activeGreen;
+            case ProgramChangeResult::rejected: return Palette::rejectedRed;
+            case ProgramChangeResult::ignored:  return Palette::ignoredGrey;
             case ProgramChangeResult::accepted: break;
         }
 

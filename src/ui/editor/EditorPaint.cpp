@@ -3,19 +3,11 @@
 #include "ui/editor/EditorLayoutGeometry.h"
 #include "ui/editor/LineMatrixPainters.h"
 #include "ui/style/Palette.h"
-#include "ui/style/StyleAppliers.h"
+#include "ui/style/StylePainting.h"
 #include "ui/style/UiTypography.h"
 
 namespace
 {
-    const juce::Colour windowBackground { 0xff06080du };
-    const juce::Colour headerBackground { 0xff08090fu };
-    const juce::Colour productNameColour { 0xffa86cffu };
-    const juce::Colour stripBackground { 0xff070b11u };
-    const juce::Colour linePanelBackground { 0xff060a10u };
-    const juce::Colour linePanelTitleEnd { 0xff0a0d14u };
-    const juce::Colour footerBackground { 0xff08090fu };
-
     void fillAndOutlinePanel (juce::Graphics& g, juce::Rectangle<int> area, juce::Colour fill)
     {
         g.setColour (fill);
@@ -39,10 +31,10 @@ void QuindraAudioProcessorEditor::paint (juce::Graphics& g)
                                   layout.globalStrip, layout.linePanel, layout.footer })
             g.excludeClipRegion (band);
 
-        g.fillAll (windowBackground);
+        g.fillAll (Palette::windowBackground);
     }
 
-    g.setColour (headerBackground);
+    g.setColour (Palette::bandBackground);
     g.fillRect (header);
 
     // The logo column is 44 px wide at most and never wider than the header allows; the
@@ -58,7 +50,7 @@ void QuindraAudioProcessorEditor::paint (juce::Graphics& g)
                            logoSize, 40, juce::RectanglePlacement::centred | juce::RectanglePlacement::onlyReduceInSize);
     }
 
-    g.setColour (productNameColour);
+    g.setColour (Palette::productNameText);
     g.setFont (UiTypography::fontForFace (UiTypography::Face::semiBold, 21.0f));
     g.drawFittedText ("Quindra", header.getX() + 60, header.getY() + 4 + (verticalSpace - 30) / 2,
                       juce::jmin (headerInnerWidth - side, 260), 30, juce::Justification::centredLeft, 1);
@@ -103,19 +95,19 @@ void QuindraAudioProcessorEditor::paint (juce::Graphics& g)
     paintLineMatrix (g, layout.matrixArea, rows, selectedLine);
 
     if (! layout.globalStrip.isEmpty())
-        fillAndOutlinePanel (g, layout.globalStrip, stripBackground);
+        fillAndOutlinePanel (g, layout.globalStrip, Palette::stripBackground);
 
     // Like the strip, a panel squeezed to nothing draws nothing: no outline across the
     // margin and no title bar hanging below the window's content.
     if (const auto& panel = layout.linePanel; ! panel.isEmpty())
     {
-        fillAndOutlinePanel (g, panel, linePanelBackground);
+        fillAndOutlinePanel (g, panel, Palette::linePanelBackground);
 
         juce::Graphics::ScopedSaveState insideThePanel (g);
         g.reduceClipRegion (panel);
 
         g.setGradientFill (juce::ColourGradient (Palette::selectionPurple, (float) panel.getX(), 0.0f,
-                                                 linePanelTitleEnd, (float) panel.getRight(), 0.0f, false));
+                                                 Palette::linePanelTitleEnd, (float) panel.getRight(), 0.0f, false));
         g.fillRect (panel.getX(), panel.getY(), panel.getWidth(), 38);
 
         g.setColour (Palette::accentPurple);
@@ -127,7 +119,7 @@ void QuindraAudioProcessorEditor::paint (juce::Graphics& g)
                     juce::jmax (panel.getWidth() - 18, 0), 38, juce::Justification::centredLeft);
     }
 
-    g.setColour (footerBackground);
+    g.setColour (Palette::bandBackground);
     g.fillRect (layout.footer);
 }
 

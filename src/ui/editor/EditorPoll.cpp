@@ -114,7 +114,7 @@ void QuindraAudioProcessorEditor::configureSliderRow (SliderRow& row, const juce
     auto& slider = row.slider;
     slider.setSliderStyle (juce::Slider::LinearHorizontal);
     slider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, 82, 20);
-    slider.setLookAndFeel (railLookAndFeel.get());
+    slider.setLookAndFeel (&lookAndFeels.rail);
     applyRailSliderColours (slider);
     addAndMakeVisible (slider);
 

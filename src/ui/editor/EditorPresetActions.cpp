@@ -2,8 +2,7 @@
 
 #include "ui/editor/DesktopActions.h"
 #include "ui/editor/LineMatrixFormatters.h"
-#include "ui/style/PresetPopupLookAndFeel.h"
-#include "ui/style/UiLookAndFeel.h"
+#include "ui/style/StyledAlertWindow.h"
 
 // What the Save, Load, Restore and Folder buttons do. The files themselves are the
 // processor's and the preset store's business; this file asks, reports and refreshes.
@@ -52,9 +51,8 @@ void QuindraAudioProcessorEditor::showSavePresetDialog()
         return;
     }
 
-    auto* dialog = new juce::AlertWindow ("Save Preset", "Choose a Preset Bank slot for the current sound.",
+    auto* dialog = new StyledAlertWindow ("Save Preset", "Choose a Preset Bank slot for the current sound.",
                                           juce::MessageBoxIconType::NoIcon, this);
-    dialog->setLookAndFeel (&UiTypography::getSharedLookAndFeel());
 
     juce::StringArray slotItems;
 
@@ -146,12 +144,12 @@ void QuindraAudioProcessorEditor::savePresetToSlot (int slot, const juce::String
 }
 
 //============================================================================== restore
-juce::PopupMenu QuindraAudioProcessorEditor::makeRestoreMenu() const
+juce::PopupMenu QuindraAudioProcessorEditor::makeRestoreMenu()
 {
     const auto current = processorRef.getCurrentPresetIndex();
 
     juce::PopupMenu menu;
-    menu.setLookAndFeel (&getPresetPopupLookAndFeel());
+    menu.setLookAndFeel (&lookAndFeels.presetPopup);
     menu.addItem (restoreCurrentItem, "Restore Current Preset",
                   QuindraAudioProcessor::hasUserPreset (current) || processorRef.isModified());
     menu.addItem (restoreBankItem, "Restore Entire Bank...", QuindraAudioProcessor::hasAnyUserPreset());

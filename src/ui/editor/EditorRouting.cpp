@@ -3,30 +3,12 @@
 #include "ui/style/Palette.h"
 #include "ui/style/UiTypography.h"
 
-#include <cstring>
-
 // The selected line's routing row. The topology is no parameter set: edits go straight to
 // the processor's topology operations, and changes from elsewhere come back through the
 // refresh, which the poll runs on every tick.
 
 namespace
 {
-    bool topologyEquals (const LineTopology& a, const LineTopology& b)
-    {
-        // syncPhase bit for bit, so -0.0 against 0.0 counts as a change, as the processor counts it.
-        return a.input == b.input && a.groupStart == b.groupStart && a.groupEnd == b.groupEnd && a.sync == b.sync
-               && std::memcmp (&a.syncPhase, &b.syncPhase, sizeof (float)) == 0;
-    }
-
-    bool topologyEquals (const TopologyArray& a, const TopologyArray& b)
-    {
-        for (size_t i = 0; i < a.size(); ++i)
-            if (! topologyEquals (a[i], b[i]))
-                return false;
-
-        return true;
-    }
-
     juce::String lineName (int line) { return "L" + juce::String (line + 1); }
 
     /** Id 1 stands for -1 (Direct, Free); ids 2 and up for line id - 2. */
@@ -59,7 +41,7 @@ void QuindraAudioProcessorEditor::refreshRoutingControls()
     const auto line = selectedLine;
     const auto topology = processorRef.getTopology();
 
-    if (routingCacheValid && routingCacheLine == line && topologyEquals (topology, routingCacheTopology))
+    if (routingCacheValid && routingCacheLine == line && isSameTopology (topology, routingCacheTopology))
         return;
 
     const juce::ScopedValueSetter<bool> guard (updatingRoutingControls, true);
@@ -68,10 +50,11 @@ void QuindraAudioProcessorEditor::refreshRoutingControls()
     connectCombo.clear (juce::dontSendNotification);
     connectCombo.addItem ("Direct", 1);
 
-    for (int k = 0; k < line; ++k)
-        connectCombo.addItem (lineName (k), k + 2);
+    for (int k = 0; k < numDelayLines; ++k)
+        if (isEarlierLine (line, k))
+            connectCombo.addItem (lineName (k), k + 2);
 
-    connectCombo.setSelectedId (record.input >= 0 && record.input < line ? record.input + 2 : 1, juce::dontSendNotification);
+    connectCombo.setSelectedId (isEarlierLine (line, record.input) ? record.input + 2 : 1, juce::dontSendNotification);
 
     groupCombo.clear (juce::dontSendNotification);
     groupChoices.clear();
@@ -100,15 +83,14 @@ void QuindraAudioProcessorEditor::refreshRoutingControls()
     syncCombo.addItem ("Free", 1);
 
     for (int k = 0; k < numDelayLines; ++k)
-        if (k != line)
+        if (isSyncedToOtherLine (line, k))
             syncCombo.addItem (lineName (k), k + 2);
 
-    const auto syncIsOther = record.sync >= 0 && record.sync < numDelayLines && record.sync != line;
-    syncCombo.setSelectedId (syncIsOther ? record.sync + 2 : 1, juce::dontSendNotification);
+    syncCombo.setSelectedId (isSyncedToOtherLine (line, record.sync) ? record.sync + 2 : 1, juce::dontSendNotification);
 
     // A drag in progress keeps its own value; the handler stores it as it moves.
     if (! isSyncPhaseSliderHeld())
-        syncPhaseSlider.setValue (juce::jlimit (0.0, 10.0, (double) record.syncPhase), juce::dontSendNotification);
+        syncPhaseSlider.setValue (juce::jlimit (minSyncPhase, maxSyncPhase, record.syncPhase), juce::dontSendNotification);
 
     routingCacheTopology = topology;
     routingCacheValid = true;
@@ -120,8 +102,7 @@ void QuindraAudioProcessorEditor::refreshRoutingControls()
 void QuindraAudioProcessorEditor::updateSyncPhaseEnablement()
 {
     const auto line = selectedLine;
-    const auto sync = processorRef.getTopology()[(size_t) line].sync;
-    const auto live = sync >= 0 && sync < numDelayLines && sync != line;
+    const auto live = isSyncedToOtherLine (line, processorRef.getTopology()[(size_t) line].sync);
 
     syncPhaseSlider.setEnabled (live);
     syncPhaseSlider.setAlpha (live ? 1.0f : 0.36f);

@@ -1,7 +1,6 @@
 #include "ui/editor/PluginEditor.h"
 
 #include "ui/editor/DesktopActions.h"
-#include "ui/style/PresetPopupLookAndFeel.h"
 
 // The Support button's menu: a support mail in the user's mail program, or the diagnostics
 // report in the window's message panel. Message thread only.
@@ -30,7 +29,7 @@ juce::String QuindraAudioProcessorEditor::getSupportMailLink()
 juce::PopupMenu QuindraAudioProcessorEditor::makeSupportMenu()
 {
     juce::PopupMenu menu;
-    menu.setLookAndFeel (&getPresetPopupLookAndFeel());
+    menu.setLookAndFeel (&lookAndFeels.presetPopup);
     menu.addItem (emailSupportItem, "Email Support...");
     menu.addItem (diagnosticsItem, "Diagnostics...");
     return menu;

@@ -35,9 +35,6 @@ const juce::String QuindraAudioProcessorEditor::directMidiTooltip {
 
 namespace EditorRows
 {
-    static_assert (QuindraAudioProcessorEditor::numGlobalRows == quindra::numGlobalFloats,
-                   "one global row per float global");
-
     bool isSecondaryGlobalRow (int row)
     {
         for (auto secondary : secondaryGlobalRows)

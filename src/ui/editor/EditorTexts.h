@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include "dsp/ParameterTable.h"
+
 // Which parameter each slider row of the editor edits, and its caption. The one place that
 // maps a row index to both, so the rows follow the parameter tables.
 namespace EditorRows
@@ -12,16 +14,17 @@ namespace EditorRows
         juce::String parameterId;
     };
 
-    constexpr int inputRow = 0;
-    constexpr int mixRow = 1;
-    constexpr int outputRow = 2;
-    constexpr int timeScaleRow = 3;
-    constexpr int feedbackScaleRow = 4;
-    constexpr int modScaleRow = 5;
-    constexpr int widthRow = 6;
-    constexpr int effectRow = 7;
-    constexpr int directRow = 8;
-    constexpr int directPanRow = 9;
+    // Global row i edits float global i, so the rows follow the table's order.
+    constexpr int inputRow = quindra::globalParameterIndex (ParameterIds::inputGain);
+    constexpr int mixRow = quindra::globalParameterIndex (ParameterIds::mix);
+    constexpr int outputRow = quindra::globalParameterIndex (ParameterIds::outputGain);
+    constexpr int timeScaleRow = quindra::globalParameterIndex (ParameterIds::timeScale);
+    constexpr int feedbackScaleRow = quindra::globalParameterIndex (ParameterIds::feedbackScale);
+    constexpr int modScaleRow = quindra::globalParameterIndex (ParameterIds::modDepthScale);
+    constexpr int widthRow = quindra::globalParameterIndex (ParameterIds::stereoWidth);
+    constexpr int effectRow = quindra::globalParameterIndex (ParameterIds::effectLevel);
+    constexpr int directRow = quindra::globalParameterIndex (ParameterIds::directLevel);
+    constexpr int directPanRow = quindra::globalParameterIndex (ParameterIds::directPan);
 
     /** The four rows shown only while the secondary global controls are expanded. */
     inline constexpr int secondaryGlobalRows[4] { timeScaleRow, feedbackScaleRow, modScaleRow, directPanRow };

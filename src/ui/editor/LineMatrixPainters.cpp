@@ -5,12 +5,6 @@
 
 namespace
 {
-    const juce::Colour matrixBackground { 0xff08090fu };
-    const juce::Colour selectedRowEnd { 0xff101019u };
-    const juce::Colour groupColour { 0xffcbb5ffu };
-    const juce::Colour lineOnDot { 0xff58da80u };
-    const juce::Colour gainPanelBackground { 0xff0b0b12u };
-
     // Column boundaries as fractions of 9.13 parts; the last column ends at the strip's edge.
     constexpr float columnEdges[numMatrixColumns - 1] { 0.58f, 1.96f, 2.96f, 3.91f, 4.83f, 5.71f, 6.69f, 7.51f, 8.23f };
     constexpr float columnTotal = 9.13f;
@@ -29,7 +23,7 @@ namespace
         switch (column)
         {
             case connectColumn: return Palette::accentBlue;
-            case groupColumn:   return groupColour;
+            case groupColumn:   return Palette::groupText;
             case syncColumn:    return Palette::highlightAmber;
             default:            return Palette::secondaryText;
         }
@@ -74,7 +68,7 @@ namespace
 
         if (lineCell.getWidth() > 0)
         {
-            g.setColour (line.enabled ? lineOnDot : Palette::dimText);
+            g.setColour (line.enabled ? Palette::activeGreen : Palette::dimText);
             g.fillEllipse ((float) (lineCell.getX() + 8) - 3.0f, (float) (lineCell.getY() + cellHeight / 2) - 3.0f, 6.0f, 6.0f);
         }
 
@@ -99,7 +93,7 @@ namespace
         drawCellText (g, columns[depthColumn], juce::String (line.modDepth, 2), Palette::highlightAmber);
 
         drawCellText (g, columns[connectColumn], line.connectText, Palette::accentBlue);
-        drawCellText (g, columns[groupColumn], line.groupText, groupColour);
+        drawCellText (g, columns[groupColumn], line.groupText, Palette::groupText);
         drawCellText (g, columns[syncColumn], line.syncText, Palette::highlightAmber);
     }
 }
@@ -156,7 +150,7 @@ void paintLineMatrix (juce::Graphics& g, juce::Rectangle<int> area, const LineMa
     juce::Graphics::ScopedSaveState clipToArea (g);
     g.reduceClipRegion (area);
 
-    g.setColour (matrixBackground);
+    g.setColour (Palette::bandBackground);
     g.fillRect (area);
     g.setColour (Palette::outline.withAlpha ((juce::uint8) 0xB8));
     g.drawRect (area.toFloat(), 1.0f);
@@ -184,7 +178,7 @@ void paintLineMatrix (juce::Graphics& g, juce::Rectangle<int> area, const LineMa
         if (i == selectedLine)
         {
             g.setGradientFill (juce::ColourGradient (Palette::selectionPurple, (float) x, 0.0f,
-                                                     selectedRowEnd, (float) (x + w), 0.0f, false));
+                                                     Palette::selectedRowEnd, (float) (x + w), 0.0f, false));
             g.fillRect (row);
 
             juce::Path marker;
@@ -217,7 +211,7 @@ void paintGainPanel (juce::Graphics& g, juce::Rectangle<int> area, const juce::S
 {
     const auto x = area.getX(), y = area.getY(), w = area.getWidth(), h = area.getHeight();
 
-    g.setColour (gainPanelBackground);
+    g.setColour (Palette::gainPanelBackground);
     g.fillRect (area);
     g.setColour (Palette::outline.withAlpha ((juce::uint8) 0xB8));
     g.drawRect (area.toFloat(), 1.0f);

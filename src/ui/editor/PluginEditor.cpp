@@ -5,7 +5,6 @@
 #include "ui/editor/EditorControlStyle.h"
 #include "ui/editor/EditorTexts.h"
 #include "ui/style/Palette.h"
-#include "ui/style/PresetPopupLookAndFeel.h"
 #include "ui/style/StyleAppliers.h"
 #include "ui/style/UiTypography.h"
 
@@ -24,14 +23,54 @@ QuindraAudioProcessorEditor::QuindraAudioProcessorEditor (QuindraAudioProcessor&
       processorRef (p),
       saveButton ("Save")
 {
-    // 1. Look-and-feels and the logo.
-    setLookAndFeel (&typographyLookAndFeel);
+    // Children without a look-and-feel of their own take the editor's fonts; the tooltip
+    // window draws the warning form of the Direct MIDI tooltip.
+    setLookAndFeel (&lookAndFeels.typography);
     logoImage = juce::ImageFileFormat::loadFrom (BinaryData::QuindraLogo_png, (size_t) BinaryData::QuindraLogo_pngSize);
-    warningTooltipLookAndFeel = makeWarningTooltipLookAndFeel();
-    railLookAndFeel = makeRailLookAndFeel();
-    tooltipWindow.setLookAndFeel (warningTooltipLookAndFeel.get());
+    tooltipWindow.setLookAndFeel (&lookAndFeels.warningTooltip);
 
-    // 2-4. Direct MIDI PC section.
+    buildDirectMidiSection();
+    buildPresetControls();
+    buildHeaderButtons();
+    buildGlobalRows();
+    buildLineTabs();
+    buildSelectedLineControls();
+    buildRoutingRow();
+
+    // The selected line's panel joins last, in this stacking order.
+    for (juce::Component* c : std::initializer_list<juce::Component*> {
+             &phaseCombo, &waveCombo, &phaseLabel, &waveLabel, &connectCombo, &groupCombo, &syncCombo,
+             &syncPhaseSlider, &connectLabel, &groupLabel, &syncLabel, &syncPhaseLabel })
+        addAndMakeVisible (c);
+
+    // The overlay waits hidden until a request arrives.
+    addChildComponent (confirmationOverlay);
+    confirmationOverlay.setVisible (false);
+
+    attachSelectedLineControls();
+
+    // A program change from before the window opened is neither shown nor flashed.
+    lastProgramChangeSequence = processorRef.getLastProgramChangeStatus().sequence;
+
+    // What the poll keeps up to date is right before its first tick.
+    refreshMidiProgramChangeIndicator();
+    applyControlVisibility();
+    updateModifiedIndicator();
+    updateLineTabs();
+    startTimer (pollIntervalMs);
+
+    // The overlay ends topmost.
+    supportButton.toFront (false);
+    confirmationOverlay.toFront (false);
+
+    // The size change runs the first layout.
+    setResizable (true, true);
+    setResizeLimits (minimumWidth, minimumHeight, maximumWidth, maximumHeight);
+    setSize (openingWidth, openingHeight);
+}
+
+void QuindraAudioProcessorEditor::buildDirectMidiSection()
+{
     directMidiToggle.setToggleable (false);
     directMidiToggle.onClick = [this] { handleDirectMidiToggleClick(); };
     addAndMakeVisible (directMidiToggle);
@@ -41,29 +80,32 @@ QuindraAudioProcessorEditor::QuindraAudioProcessorEditor (QuindraAudioProcessor&
     for (int channel = 1; channel <= 16; ++channel)
         midiChannelCombo.addItem ("Ch. " + juce::String (channel), channel + 1);
     midiChannelCombo.onChange = [this] { handleMidiChannelComboChange(); };
-    applyControlComboStyle (midiChannelCombo);
-    midiChannelCombo.setLookAndFeel (&getPresetPopupLookAndFeel());
+    applyControlComboStyle (midiChannelCombo, lookAndFeels);
+    midiChannelCombo.setLookAndFeel (&lookAndFeels.presetPopup);
     addAndMakeVisible (midiChannelCombo);
 
     directMidiSectionButton.setButtonText (EditorTexts::directMidiSectionCaption (false));
-    applyControlButtonStyle (directMidiSectionButton);
+    applyControlButtonStyle (directMidiSectionButton, lookAndFeels);
     directMidiSectionButton.setTooltip (directMidiTooltip);
     directMidiSectionButton.onClick = [this] { setDirectMidiPcExpanded (! directMidiSectionExpanded); };
     addAndMakeVisible (directMidiSectionButton);
+}
 
-    // 5-6. Preset selector, filled before its handler exists so the fill loads nothing.
+void QuindraAudioProcessorEditor::buildPresetControls()
+{
+    // The selector is filled before its handler exists, so the fill loads nothing.
     editorPresetIndex = QuindraAudioProcessor::clampPresetIndex (processorRef.getCurrentPresetIndex());
     rebuildPresetCombo();
     lastSeenPresetIndex = editorPresetIndex;
 
     presetCombo.setName ("Preset");
     presetCombo.onChange = [this] { handlePresetComboChange(); };
-    applyControlComboStyle (presetCombo);
-    presetCombo.setLookAndFeel (&getPresetPopupLookAndFeel());
+    applyControlComboStyle (presetCombo, lookAndFeels);
+    presetCombo.setLookAndFeel (&lookAndFeels.presetPopup);
     addAndMakeVisible (presetCombo);
 
-    // 7. Preset buttons. The Save caption ("Save" or "Save As...") was set by the fill above
-    // and is kept, so the caption is right from the first frame.
+    // The Save caption ("Save" or "Save As...") was set by the fill above and is kept, so
+    // the caption is right from the first frame.
     loadButton.setButtonText ("Load");
     restoreButton.setButtonText ("Restore");
     folderButton.setButtonText ("Folder");
@@ -75,31 +117,36 @@ QuindraAudioProcessorEditor::QuindraAudioProcessorEditor (QuindraAudioProcessor&
 
     for (auto* button : { &saveButton, &loadButton, &restoreButton, &folderButton })
     {
-        applyControlButtonStyle (*button);
+        applyControlButtonStyle (*button, lookAndFeels);
         addAndMakeVisible (*button);
     }
+}
 
-    // 8-9. More/Less and Support.
+void QuindraAudioProcessorEditor::buildHeaderButtons()
+{
     moreLessButton.setButtonText ("More");
-    applyControlButtonStyle (moreLessButton);
+    applyControlButtonStyle (moreLessButton, lookAndFeels);
     moreLessButton.setTooltip ("Show secondary global controls");
     moreLessButton.onClick = [this] { setSecondaryGlobalControlsExpanded (! secondaryGlobalExpanded); };
     addAndMakeVisible (moreLessButton);
 
     supportButton.setButtonText ("Support");
-    applyDialogButtonStyle (supportButton);
+    applyDialogButtonStyle (supportButton, lookAndFeels);
     supportButton.onClick = [this] { showSupportMenu(); };
     addAndMakeVisible (supportButton);
 
-    // 10. The modified marker only carries the bounds of the badge painted over it.
+    // The modified marker only carries the bounds of the badge painted over it.
     modifiedMarker.setText ({}, juce::dontSendNotification);
     modifiedMarker.setJustificationType (juce::Justification::centredLeft);
     modifiedMarker.setFont (juce::Font (UiTypography::uiFont (true, 10.0f)));
     modifiedMarker.setColour (juce::Label::textColourId, Palette::secondaryText);
     modifiedMarker.setInterceptsMouseClicks (false, false);
     addAndMakeVisible (modifiedMarker);
+}
 
-    // 11. Global rows, bound once for the editor's lifetime.
+void QuindraAudioProcessorEditor::buildGlobalRows()
+{
+    // Bound once for the editor's lifetime.
     for (int i = 0; i < numGlobalRows; ++i)
     {
         const auto binding = EditorRows::globalRow (i);
@@ -107,6 +154,7 @@ QuindraAudioProcessorEditor::QuindraAudioProcessorEditor (QuindraAudioProcessor&
         attachSliderRow (globalRows[(size_t) i], binding.parameterId);
     }
 
+    // The gain panels paint their own captions and values.
     for (auto gainRow : { EditorRows::inputRow, EditorRows::outputRow })
     {
         auto& row = globalRows[(size_t) gainRow];
@@ -115,6 +163,7 @@ QuindraAudioProcessorEditor::QuindraAudioProcessorEditor (QuindraAudioProcessor&
         row.label.setVisible (false);
     }
 
+    // Hidden until "More" shows them, each with its caption beside it.
     for (auto secondaryRow : EditorRows::secondaryGlobalRows)
     {
         auto& row = globalRows[(size_t) secondaryRow];
@@ -125,13 +174,16 @@ QuindraAudioProcessorEditor::QuindraAudioProcessorEditor (QuindraAudioProcessor&
         row.slider.setColour (juce::Slider::thumbColourId, Palette::primaryText.withAlpha (0.86f));
         row.slider.setSliderStyle (juce::Slider::LinearHorizontal);
         row.slider.setTextBoxStyle (juce::Slider::TextBoxRight, false, 58, 18);
-        row.slider.setLookAndFeel (railLookAndFeel.get());
+        row.slider.setLookAndFeel (&lookAndFeels.rail);
         row.slider.setAlpha (0.82f);
         row.slider.setVisible (false);
         row.label.setVisible (false);
     }
+}
 
-    // 12. Line tabs: nearly transparent click targets over the painted matrix rows.
+void QuindraAudioProcessorEditor::buildLineTabs()
+{
+    // Nearly transparent click targets over the painted matrix rows.
     for (int i = 0; i < numDelayLines; ++i)
     {
         auto& tab = lineTabs[(size_t) i];
@@ -144,9 +196,12 @@ QuindraAudioProcessorEditor::QuindraAudioProcessorEditor (QuindraAudioProcessor&
         tab.onClick = [this, i] { selectLine (i); };
         addAndMakeVisible (tab);
     }
+}
 
-    // 13-14. The selected line's Enabled toggle and sliders (bound in step 23).
-    lineEnabledToggle.setButtonText ("Enabled");
+void QuindraAudioProcessorEditor::buildSelectedLineControls()
+{
+    // attachSelectedLineControls binds these to the selected line's parameters.
+    lineEnabledToggle.setButtonText (quindra::lineParameters[ParameterIds::enabledKind].caption);
     lineEnabledToggle.setColour (juce::ToggleButton::textColourId, Palette::primaryText);
     lineEnabledToggle.setColour (juce::ToggleButton::tickColourId, Palette::accentPurple);
     addAndMakeVisible (lineEnabledToggle);
@@ -158,19 +213,25 @@ QuindraAudioProcessorEditor::QuindraAudioProcessorEditor (QuindraAudioProcessor&
         row.slider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, 88, 22);
     }
 
-    // 15-17. Phase and Wave: item id = parameter value + 1.
-    phaseCombo.addItem ("Normal", 1);
-    phaseCombo.addItem ("Reverse", 2);
+    // Phase and Wave list their parameter's choices: item id = parameter value + 1.
+    const std::pair<juce::ComboBox*, int> choiceCombos[] { { &phaseCombo, ParameterIds::phaseKind },
+                                                           { &waveCombo, ParameterIds::waveKind } };
+
+    for (const auto& [combo, kind] : choiceCombos)
+    {
+        const auto& info = quindra::lineParameters[kind];
+
+        for (int i = 0; i < info.numChoices(); ++i)
+            combo->addItem (info.choices[(size_t) i], i + 1);
+    }
+
     phaseCombo.setName ("Selected Line Phase");
-    waveCombo.addItem ("Sine", 1);
-    waveCombo.addItem ("Triangle", 2);
-    waveCombo.addItem ("Saw Up", 3);
-    waveCombo.addItem ("Saw Down", 4);
     waveCombo.setName ("Selected Line Wave");
 
     for (auto* label : { &phaseLabel, &waveLabel })
     {
-        label->setText (label == &phaseLabel ? "Phase" : "Wave", juce::dontSendNotification);
+        const auto kind = label == &phaseLabel ? ParameterIds::phaseKind : ParameterIds::waveKind;
+        label->setText (quindra::lineParameters[kind].caption, juce::dontSendNotification);
         label->setJustificationType (juce::Justification::centred);
         label->setColour (juce::Label::textColourId, Palette::secondaryText);
         label->setInterceptsMouseClicks (false, false);
@@ -178,11 +239,13 @@ QuindraAudioProcessorEditor::QuindraAudioProcessorEditor (QuindraAudioProcessor&
 
     for (auto* combo : { &phaseCombo, &waveCombo })
     {
-        applyControlComboStyle (*combo);
-        combo->setLookAndFeel (&getPresetPopupLookAndFeel());
+        applyControlComboStyle (*combo, lookAndFeels);
+        combo->setLookAndFeel (&lookAndFeels.presetPopup);
     }
+}
 
-    // 18-20. Routing row.
+void QuindraAudioProcessorEditor::buildRoutingRow()
+{
     applyRoutingCaptionStyle (connectLabel, "CONNECT");
     applyRoutingCaptionStyle (groupLabel, "GROUP");
     applyRoutingCaptionStyle (syncLabel, "SYNC");
@@ -191,8 +254,8 @@ QuindraAudioProcessorEditor::QuindraAudioProcessorEditor (QuindraAudioProcessor&
     // The control style's colours, then the pop-up look-and-feel, which also draws their lists.
     for (auto* combo : { &connectCombo, &groupCombo, &syncCombo })
     {
-        applyControlComboStyle (*combo);
-        combo->setLookAndFeel (&getPresetPopupLookAndFeel());
+        applyControlComboStyle (*combo, lookAndFeels);
+        combo->setLookAndFeel (&lookAndFeels.presetPopup);
     }
 
     connectCombo.setName ("Selected Line Connect Source");
@@ -206,46 +269,15 @@ QuindraAudioProcessorEditor::QuindraAudioProcessorEditor (QuindraAudioProcessor&
     syncCombo.onChange = [this] { handleSyncComboChange(); };
 
     syncPhaseSlider.setName ("Selected Line Sync Phase");
-    syncPhaseSlider.setRange (0.0, 10.0, 0.01);
+    syncPhaseSlider.setRange (minSyncPhase, maxSyncPhase, 0.01);
     syncPhaseSlider.setNumDecimalPlacesToDisplay (2);
     syncPhaseSlider.setSliderStyle (juce::Slider::LinearHorizontal);
     syncPhaseSlider.setTextBoxStyle (juce::Slider::TextBoxRight, false, 50, 24);
-    syncPhaseSlider.setLookAndFeel (railLookAndFeel.get());
+    syncPhaseSlider.setLookAndFeel (&lookAndFeels.rail);
     applyRailSliderColours (syncPhaseSlider);
-    syncPhaseSlider.setTooltip ("Sync phase offset from 0.00 to 10.00.");
+    syncPhaseSlider.setTooltip ("Sync phase offset from " + juce::String (minSyncPhase, 2) + " to "
+                                + juce::String (maxSyncPhase, 2) + ".");
     syncPhaseSlider.onValueChange = [this] { handleSyncPhaseSliderChange(); };
-
-    // 21. Line panel controls, in stacking order.
-    for (juce::Component* c : std::initializer_list<juce::Component*> {
-             &phaseCombo, &waveCombo, &phaseLabel, &waveLabel, &connectCombo, &groupCombo, &syncCombo,
-             &syncPhaseSlider, &connectLabel, &groupLabel, &syncLabel, &syncPhaseLabel })
-        addAndMakeVisible (c);
-
-    // 22. The overlay waits hidden until a request arrives.
-    addChildComponent (confirmationOverlay);
-    confirmationOverlay.setVisible (false);
-
-    // 23. Bind line 1.
-    attachSelectedLineControls();
-
-    // 24. A program change from before the window opened is neither shown nor flashed.
-    lastProgramChangeSequence = processorRef.getLastProgramChangeStatus().sequence;
-
-    // 25-26.
-    refreshMidiProgramChangeIndicator();
-    applyControlVisibility();
-    updateModifiedIndicator();
-    updateLineTabs();
-    startTimer (pollIntervalMs);
-
-    // 27. The overlay ends topmost.
-    supportButton.toFront (false);
-    confirmationOverlay.toFront (false);
-
-    // 28. The size change runs the first layout.
-    setResizable (true, true);
-    setResizeLimits (minimumWidth, minimumHeight, maximumWidth, maximumHeight);
-    setSize (openingWidth, openingHeight);
 }
 
 QuindraAudioProcessorEditor::~QuindraAudioProcessorEditor()

@@ -12,14 +12,9 @@
 #include "dsp/LineTopology.h"
 #include "processor/PluginProcessor.h"
 #include "ui/editor/ConfirmationOverlay.h"
-#include "ui/style/RailLookAndFeel.h"
-#include "ui/style/UiLookAndFeel.h"
-#include "ui/style/WarningTooltipLookAndFeel.h"
+#include "ui/style/EditorLookAndFeels.h"
 
-/** Tests reach the editor's private parts through a specialisation of their own
-    (one tag type per test file, so no two specialisations collide).
-*/
-template <typename Tag>
+/** Tests reach the editor's private parts through this, defined once for all of them. */
 struct QuindraEditorTestAccess;
 
 /** The plug-in window: header with the preset row and the Direct MIDI PC section, the INPUT
@@ -106,7 +101,7 @@ public:
     };
 
     //============================================================================== static texts
-    static constexpr int numGlobalRows = 10;
+    static constexpr int numGlobalRows = quindra::numGlobalFloats;
     static constexpr int numLineRows = 9;
 
     /** Captions of lineRows, in row order. */
@@ -194,8 +189,17 @@ public:
     void refreshAfterPresetChange();
 
 private:
-    template <typename Tag>
     friend struct QuindraEditorTestAccess;
+
+    // The constructor's parts, each building one region of the window, in the order the
+    // constructor calls them (the order children are added is their stacking order).
+    void buildDirectMidiSection();
+    void buildPresetControls();
+    void buildHeaderButtons();
+    void buildGlobalRows();
+    void buildLineTabs();
+    void buildSelectedLineControls();
+    void buildRoutingRow();
 
     // Handlers the constructor installs.
     void handleConnectComboChange();
@@ -209,16 +213,14 @@ private:
     bool isSyncPhaseSliderHeld() const;
 
     // The Support and Restore menus as shown (items and enablement), and the support mail link.
-    static juce::PopupMenu makeSupportMenu();
-    juce::PopupMenu makeRestoreMenu() const;
+    juce::PopupMenu makeSupportMenu();
+    juce::PopupMenu makeRestoreMenu();
     static juce::String getSupportMailLink();
 
     //============================================================================== members, in construction order
     QuindraAudioProcessor& processorRef;
-    UiTypography::LookAndFeel typographyLookAndFeel;
+    EditorLookAndFeels lookAndFeels;   // before every component, so it outlives them all
     juce::Image logoImage;
-    std::unique_ptr<WarningTooltipLookAndFeel> warningTooltipLookAndFeel;
-    std::unique_ptr<RailLookAndFeel> railLookAndFeel;
     int lastGainSliderStyle = -1;
     juce::TooltipWindow tooltipWindow { this };
 
@@ -244,7 +246,7 @@ private:
     juce::Label connectLabel, groupLabel, syncLabel, syncPhaseLabel;
     std::vector<GroupChoice> groupChoices;
 
-    ConfirmationOverlay confirmationOverlay;
+    ConfirmationOverlay confirmationOverlay { lookAndFeels };
     EditorPopupMovementWatcher popupMovementWatcher { *this };
 
     int selectedLine = 0;

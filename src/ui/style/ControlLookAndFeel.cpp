@@ -1,7 +1,7 @@
 #include "ui/style/ControlLookAndFeel.h"
 
 #include "ui/style/Palette.h"
-#include "ui/style/StyleAppliers.h"
+#include "ui/style/StylePainting.h"
 
 void ControlLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button,
                                                const juce::Colour& backgroundColour,
@@ -42,10 +42,4 @@ void ControlLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& bu
                       juce::Rectangle<int> (8, 1, juce::jmax (button.getWidth() - 16, 0),
                                             juce::jmax (button.getHeight() - 2, 0)),
                       juce::Justification::centred, 2, 0.68f);
-}
-
-ControlLookAndFeel& getControlLookAndFeel()
-{
-    static ControlLookAndFeel instance;
-    return instance;
 }

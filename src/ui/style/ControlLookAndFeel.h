@@ -18,6 +18,3 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ControlLookAndFeel)
 };
-
-/** The process-wide instance, built on first use and kept until the module unloads. */
-ControlLookAndFeel& getControlLookAndFeel();

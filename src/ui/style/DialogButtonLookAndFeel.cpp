@@ -4,9 +4,3 @@ juce::Font DialogButtonLookAndFeel::getTextButtonFont (juce::TextButton&, int bu
 {
     return juce::Font (UiTypography::uiFont (true, juce::jlimit (10.0f, 13.5f, (float) buttonHeight * 0.58f)));
 }
-
-DialogButtonLookAndFeel& getDialogButtonLookAndFeel()
-{
-    static DialogButtonLookAndFeel instance;
-    return instance;
-}

@@ -13,6 +13,3 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DialogButtonLookAndFeel)
 };
-
-/** The process-wide instance that applyDialogButtonStyle attaches. */
-DialogButtonLookAndFeel& getDialogButtonLookAndFeel();

@@ -22,4 +22,23 @@ namespace Palette
     inline const juce::Colour scrim            { 0xff000000u };
     inline const juce::Colour outline          { 0xff2b313bu };
     inline const juce::Colour accentPurpleDeep { 0xff533782u };
+
+    // The window's surfaces, darkest first.
+    inline const juce::Colour windowBackground    { 0xff06080du };
+    inline const juce::Colour linePanelBackground { 0xff060a10u };
+    inline const juce::Colour stripBackground     { 0xff070b11u };
+    inline const juce::Colour bandBackground      { 0xff08090fu };   // header, footer and line matrix
+    inline const juce::Colour linePanelTitleEnd   { 0xff0a0d14u };
+    inline const juce::Colour gainPanelBackground { 0xff0b0b12u };
+    inline const juce::Colour selectedRowEnd      { 0xff101019u };
+
+    inline const juce::Colour productNameText  { 0xffa86cffu };
+    inline const juce::Colour groupText        { 0xffcbb5ffu };
+    inline const juce::Colour activeGreen      { 0xff58da80u };   // a line that plays; a program change applied
+    inline const juce::Colour rejectedRed      { 0xffe84b59u };
+    inline const juce::Colour ignoredGrey      { 0xff848a94u };
+
+    inline const juce::Colour warningTooltipBackground { 0xff17131du };
+    inline const juce::Colour warningTooltipOutline    { 0xff51415fu };
+    inline const juce::Colour warningSign              { 0xffffc928u };
 }

@@ -81,9 +81,3 @@ juce::PopupMenu::Options PresetPopupLookAndFeel::getOptionsForComboBoxPopupMenu 
 {
     return ControlLookAndFeel::getOptionsForComboBoxPopupMenu (box, label);
 }
-
-PresetPopupLookAndFeel& getPresetPopupLookAndFeel()
-{
-    static PresetPopupLookAndFeel instance;
-    return instance;
-}

@@ -24,6 +24,3 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetPopupLookAndFeel)
 };
-
-/** The process-wide instance, built on first use and kept until the module unloads. */
-PresetPopupLookAndFeel& getPresetPopupLookAndFeel();

@@ -93,8 +93,3 @@ juce::Label* RailLookAndFeel::createSliderTextBox (juce::Slider& slider)
 
     return label;
 }
-
-std::unique_ptr<RailLookAndFeel> makeRailLookAndFeel()
-{
-    return std::make_unique<RailLookAndFeel>();
-}

@@ -35,5 +35,3 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RailLookAndFeel)
 };
-
-std::unique_ptr<RailLookAndFeel> makeRailLookAndFeel();

@@ -1,7 +1,6 @@
 #include "ui/style/StyleAppliers.h"
 
-#include "ui/style/ControlLookAndFeel.h"
-#include "ui/style/DialogButtonLookAndFeel.h"
+#include "ui/style/EditorLookAndFeels.h"
 #include "ui/style/Palette.h"
 #include "ui/style/UiTypography.h"
 
@@ -16,18 +15,18 @@ namespace
     }
 }
 
-void applyControlButtonStyle (juce::TextButton& button)
+void applyControlButtonStyle (juce::TextButton& button, EditorLookAndFeels& lookAndFeels)
 {
     setControlButtonColours (button);
-    button.setLookAndFeel (&getControlLookAndFeel());
+    button.setLookAndFeel (&lookAndFeels.control);
 }
 
-void applyControlComboStyle (juce::ComboBox& combo)
+void applyControlComboStyle (juce::ComboBox& combo, EditorLookAndFeels& lookAndFeels)
 {
     combo.setColour (juce::ComboBox::backgroundColourId, Palette::controlBackground);
     combo.setColour (juce::ComboBox::outlineColourId, Palette::outline.withAlpha ((juce::uint8) 0x9E));
     combo.setColour (juce::ComboBox::textColourId, Palette::primaryText);
-    combo.setLookAndFeel (&getControlLookAndFeel());
+    combo.setLookAndFeel (&lookAndFeels.control);
 }
 
 void applyCaptionLabelStyle (juce::Label& label, const juce::String& text)
@@ -38,27 +37,10 @@ void applyCaptionLabelStyle (juce::Label& label, const juce::String& text)
     label.setFont (UiTypography::uiFont (true, 12.5f));
 }
 
-void applyDialogButtonStyle (juce::TextButton& button)
+void applyDialogButtonStyle (juce::TextButton& button, EditorLookAndFeels& lookAndFeels)
 {
     // The control colours with the dialog look-and-feel straight away, so the button does not
     // pass through the control look-and-feel on the way.
     setControlButtonColours (button);
-    button.setLookAndFeel (&getDialogButtonLookAndFeel());
-}
-
-juce::Colour tintForButtonState (juce::Colour colour, bool highlighted, bool down)
-{
-    if (down)
-        return colour.brighter (0.1f);
-
-    if (highlighted)
-        return colour.brighter (0.06f);
-
-    return colour;
-}
-
-void fillCircle (juce::Graphics& g, juce::Point<float> centre, juce::Colour colour, float radius)
-{
-    g.setColour (colour);
-    g.fillEllipse (centre.x - radius, centre.y - radius, 2.0f * radius, 2.0f * radius);
+    button.setLookAndFeel (&lookAndFeels.dialogButton);
 }

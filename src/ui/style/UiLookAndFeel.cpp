@@ -36,12 +36,6 @@ namespace UiTypography
         return layout;
     }
 
-    LookAndFeel& getSharedLookAndFeel()
-    {
-        static LookAndFeel instance;
-        return instance;
-    }
-
     //==============================================================================
     juce::Typeface::Ptr LookAndFeel::getTypefaceForFont (const juce::Font& font)
     {

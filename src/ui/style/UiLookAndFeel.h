@@ -51,9 +51,6 @@ namespace UiTypography
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LookAndFeel)
     };
 
-    /** The process-wide instance for windows the editor does not own (the save dialog). */
-    LookAndFeel& getSharedLookAndFeel();
-
     /** The layout of a tooltip: Inter Regular 13, centred, balanced lines at most 400 px wide. */
     juce::TextLayout layoutTooltipText (const juce::String& text, juce::Colour colour);
 

@@ -9,9 +9,9 @@ namespace
 
 WarningTooltipLookAndFeel::WarningTooltipLookAndFeel()
 {
-    setColour (juce::TooltipWindow::backgroundColourId, juce::Colour (0xff17131du));
+    setColour (juce::TooltipWindow::backgroundColourId, Palette::warningTooltipBackground);
     setColour (juce::TooltipWindow::textColourId, Palette::tooltipText.withAlpha ((juce::uint8) 0xEB));
-    setColour (juce::TooltipWindow::outlineColourId, juce::Colour (0xff51415fu));
+    setColour (juce::TooltipWindow::outlineColourId, Palette::warningTooltipOutline);
 }
 
 void WarningTooltipLookAndFeel::drawTooltip (juce::Graphics& g, const juce::String& text, int width, int height)
@@ -31,7 +31,7 @@ void WarningTooltipLookAndFeel::drawTooltip (juce::Graphics& g, const juce::Stri
     const auto iconWidth = juce::jmin (innerWidth, 24);
     const auto gap = juce::jmin (2, innerWidth - iconWidth);
 
-    g.setColour (juce::Colour (0xffffc928u));
+    g.setColour (Palette::warningSign);
     g.setFont (juce::Font (juce::FontOptions (16.0f, juce::Font::bold)));
     g.drawText (juce::String::charToString ((juce::juce_wchar) 0x26A0),
                 juce::Rectangle<int> (8, 4, iconWidth, innerHeight),
@@ -42,9 +42,4 @@ void WarningTooltipLookAndFeel::drawTooltip (juce::Graphics& g, const juce::Stri
     g.drawFittedText (message,
                       juce::Rectangle<int> (8 + iconWidth + gap, 4, innerWidth - iconWidth - gap, innerHeight),
                       juce::Justification::centredLeft, 4, 0.9f);
-}
-
-std::unique_ptr<WarningTooltipLookAndFeel> makeWarningTooltipLookAndFeel()
-{
-    return std::make_unique<WarningTooltipLookAndFeel>();
 }

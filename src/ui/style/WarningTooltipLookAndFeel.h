@@ -2,8 +2,6 @@
 
 #include "ui/style/UiLookAndFeel.h"
 
-#include <memory>
-
 /** Tooltips in a dark violet box; a text that begins with "[warning]" is shown as a warning
     sign beside the rest of the text.
 */
@@ -17,5 +15,3 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WarningTooltipLookAndFeel)
 };
-
-std::unique_ptr<WarningTooltipLookAndFeel> makeWarningTooltipLookAndFeel();

@@ -81,16 +81,8 @@ namespace
         return slot;
     }
 
-    LineTopology record (int input, int groupStart, int groupEnd, int sync, float phase)
-    {
-        LineTopology r;
-        r.input = input;
-        r.groupStart = groupStart;
-        r.groupEnd = groupEnd;
-        r.sync = sync;
-        r.syncPhase = phase;
-        return r;
-    }
+    // input, groupStart, groupEnd, sync, syncPhase
+    using Record = LineTopology;
 
     // Routing rules a stored topology must satisfy; empty when valid.
     std::string routingFault (const TopologyArray& slot)
@@ -100,7 +92,7 @@ namespace
             const auto& r = slot[(size_t) l];
             const auto at = "line " + std::to_string (l + 1) + ": ";
 
-            if (r.input != -1 && ! (r.input >= 0 && r.input < l))
+            if (! isValidInputSource (l, r.input))
                 return at + "input not from an earlier line";
 
             if (r.groupStart != -1 || r.groupEnd != -1)
@@ -111,11 +103,11 @@ namespace
                     return at + "not a member of a valid group";
             }
 
-            if (r.sync != -1 && ! (r.sync >= 0 && r.sync <= 7 && r.sync != l))
+            if (! isValidSyncSource (l, r.sync))
                 return at + "bad sync source";
 
-            if (! (r.syncPhase >= 0.0f && r.syncPhase <= 10.0f))
-                return at + "sync phase outside 0..10";
+            if (! isValidSyncPhase (r.syncPhase))
+                return at + "sync phase outside its range";
         }
 
         return {};
@@ -232,24 +224,24 @@ TEST (FactoryTopology, ParsedSlots)
         if (named.count (p) == 0)
             expectSameSlot (factoryTopologies[(size_t) p], def, "unnamed slot " + std::to_string (p));
 
-    const auto free = record (-1, -1, -1, -1, 0.0f);
-    const auto whole = record (-1, 0, 7, -1, 0.0f);
+    const auto free = Record { -1, -1, -1, -1, 0.0f };
+    const auto whole = Record { -1, 0, 7, -1, 0.0f };
 
     struct Case { int slot; TopologyArray expected; };
     const Case cases[] = {
-        { 34, { free, free, record (-1, 2, 3, -1, 0), record (-1, 2, 3, -1, 0),
-                record (-1, 4, 5, -1, 0), record (-1, 4, 5, -1, 0), free, free } },
+        { 34, { free, free, Record { -1, 2, 3, -1, 0 }, Record { -1, 2, 3, -1, 0 },
+                Record { -1, 4, 5, -1, 0 }, Record { -1, 4, 5, -1, 0 }, free, free } },
         { 61, { whole, whole, whole, whole, whole, whole, whole, whole } },
         { 70, { whole, whole, whole, whole, whole, whole, whole, whole } },
-        { 79, { whole, record (-1, 0, 7, 0, 1.0f), record (-1, 0, 7, 0, 0.01f), record (-1, 0, 7, 0, 0.01f),
-                record (-1, 0, 7, 0, 0.01f), record (-1, 0, 7, 0, 0.01f), record (-1, 0, 7, 0, 0.01f),
-                record (-1, 0, 7, 0, 0.01f) } },
-        { 29, { record (-1, -1, -1, 1, 5.70f), free, record (-1, -1, -1, 3, 5.80f), free,
-                record (-1, -1, -1, 5, 4.90f), free, record (0, -1, -1, -1, 0), record (1, -1, -1, -1, 0) } },
-        { 41, { free, record (0, -1, -1, -1, 0), record (1, -1, -1, -1, 0), record (2, -1, -1, -1, 0),
-                record (3, -1, -1, -1, 0), record (4, -1, -1, -1, 0), record (5, -1, -1, -1, 0),
-                record (6, -1, -1, -1, 0) } },
-        { 89, { free, free, free, free, free, free, free, record (0, -1, -1, -1, 0) } },
+        { 79, { whole, Record { -1, 0, 7, 0, 1.0f }, Record { -1, 0, 7, 0, 0.01f }, Record { -1, 0, 7, 0, 0.01f },
+                Record { -1, 0, 7, 0, 0.01f }, Record { -1, 0, 7, 0, 0.01f }, Record { -1, 0, 7, 0, 0.01f },
+                Record { -1, 0, 7, 0, 0.01f } } },
+        { 29, { Record { -1, -1, -1, 1, 5.70f }, free, Record { -1, -1, -1, 3, 5.80f }, free,
+                Record { -1, -1, -1, 5, 4.90f }, free, Record { 0, -1, -1, -1, 0 }, Record { 1, -1, -1, -1, 0 } } },
+        { 41, { free, Record { 0, -1, -1, -1, 0 }, Record { 1, -1, -1, -1, 0 }, Record { 2, -1, -1, -1, 0 },
+                Record { 3, -1, -1, -1, 0 }, Record { 4, -1, -1, -1, 0 }, Record { 5, -1, -1, -1, 0 },
+                Record { 6, -1, -1, -1, 0 } } },
+        { 89, { free, free, free, free, free, free, free, Record { 0, -1, -1, -1, 0 } } },
     };
 
     for (const auto& c : cases)
@@ -464,8 +456,8 @@ TEST (FactoryTopology, TextsOutsideTheGrammar)
         TopologyArray expected;
     };
 
-    const auto free = record (-1, -1, -1, -1, 0.0f);
-    const auto synced = record (-1, -1, -1, 0, 0.01f);
+    const auto free = Record { -1, -1, -1, -1, 0.0f };
+    const auto synced = Record { -1, -1, -1, 0, 0.01f };
     const auto slot27 = TopologyArray { free, synced, free, free, free, free, free, free };
 
     const Case cases[] = {
@@ -478,14 +470,14 @@ TEST (FactoryTopology, TextsOutsideTheGrammar)
         { "\x01\xff" "27,1,-1,-1,-1,0,0.01", 27, slot27 },
         { "27,1,-1,-1,-1,2,0.50;27,1,-1,-1,-1,0,0.01", 27, slot27 },  // a later record replaces an earlier one
         { "128,1,0,0,0,0,0;27,8,0,0,0,0,0;-1,0,0,0,0,0,0", 27, def },  // outside the table: skipped
-        { "5,3,-1,3,1,-1,0", 5, { free, free, free, record (-1, 3, 1, -1, 0), free, free, free, free } },
-        { "5,2,-1,1,4,-1,0", 5, { free, record (-1, 1, 4, -1, 0), record (-1, 1, 4, -1, 0), record (-1, 1, 4, -1, 0),
-                                  record (-1, 1, 4, -1, 0), free, free, free } },
+        { "5,3,-1,3,1,-1,0", 5, { free, free, free, Record { -1, 3, 1, -1, 0 }, free, free, free, free } },
+        { "5,2,-1,1,4,-1,0", 5, { free, Record { -1, 1, 4, -1, 0 }, Record { -1, 1, 4, -1, 0 }, Record { -1, 1, 4, -1, 0 },
+                                  Record { -1, 1, 4, -1, 0 }, free, free, free } },
         // The fill of line 1's group overwrites line 3's own pair, which then fills nothing.
-        { "5,0,-1,0,3,-1,0;5,2,-1,2,5,-1,0", 5, { record (-1, 0, 3, -1, 0), record (-1, 0, 3, -1, 0),
-                                                  record (-1, 0, 3, -1, 0), record (-1, 0, 3, -1, 0), free, free, free, free } },
+        { "5,0,-1,0,3,-1,0;5,2,-1,2,5,-1,0", 5, { Record { -1, 0, 3, -1, 0 }, Record { -1, 0, 3, -1, 0 },
+                                                  Record { -1, 0, 3, -1, 0 }, Record { -1, 0, 3, -1, 0 }, free, free, free, free } },
         // A cut-off record reads its missing numbers as 0.
-        { "27,1", 27, { free, record (0, 0, 0, 0, 0), free, free, free, free, free, free } },
+        { "27,1", 27, { free, Record { 0, 0, 0, 0, 0 }, free, free, free, free, free, free } },
     };
 
     for (const auto& c : cases)

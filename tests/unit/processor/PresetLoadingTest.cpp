@@ -73,7 +73,7 @@ namespace
             EXPECT_NEAR (plainValueOf (p, lineTapParamId (line)), preset.lines[line].tap, 0.006f);
             EXPECT_EQ ((int) plainValueOf (p, lineWaveParamId (line)), preset.lines[line].wave);
         }
-        EXPECT_TRUE (sameRecords (p.getTopology(), getFactoryTopology (slot)));
+        EXPECT_TRUE (isSameTopology (p.getTopology(), getFactoryTopology (slot)));
     }
 }
 

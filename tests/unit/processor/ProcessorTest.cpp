@@ -10,7 +10,7 @@ TEST (Processor, NewInstanceStartsOnSlotZeroUnmodifiedWithItsTopology)
     QuindraAudioProcessor p;
     EXPECT_EQ (p.getCurrentProgram(), 0);
     EXPECT_FALSE (p.isModified());
-    EXPECT_TRUE (sameRecords (p.getTopology(), getFactoryTopology (0)));
+    EXPECT_TRUE (isSameTopology (p.getTopology(), getFactoryTopology (0)));
 
     // Never the zero records the atomics start with.
     for (const auto& r : p.getTopology())

@@ -74,7 +74,7 @@ namespace
         for (const auto& id : allParameterIds (p))
             EXPECT_TRUE (sameBits (plain (reopened, id), plain (p, id))) << id;
 
-        EXPECT_TRUE (sameRecords (reopened.getTopology(), p.getTopology()));
+        EXPECT_TRUE (isSameTopology (reopened.getTopology(), p.getTopology()));
         EXPECT_EQ (reopened.computeStateSignature(), p.computeStateSignature());
         EXPECT_EQ (hostXml (reopened), hostXml (p));
     }

@@ -52,6 +52,67 @@ TEST (LineTopologyRules, IndexAndSpanChecks)
     EXPECT_FALSE (isValidGroupRange (6, 8));
 }
 
+TEST (LineTopologyRules, InputSyncAndPhaseChecks)
+{
+    // Line 3 of eight: sources from -2 (nothing) to 8 (past the last line).
+    struct Case { int source; bool earlier, input, otherLine, sync; };
+    const Case cases[] {
+        { -2, false, false, false, false },
+        { -1, false, true, false, true },   // the plug-in input; free running
+        { 0, true, true, true, true },
+        { 2, true, true, true, true },
+        { 3, false, false, false, false },  // itself
+        { 4, false, false, true, true },    // a later line: no input, but a sync source
+        { 7, false, false, true, true },
+        { 8, false, false, false, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE ("source " + std::to_string (c.source));
+        EXPECT_EQ (isEarlierLine (3, c.source), c.earlier);
+        EXPECT_EQ (isValidInputSource (3, c.source), c.input);
+        EXPECT_EQ (isSyncedToOtherLine (3, c.source), c.otherLine);
+        EXPECT_EQ (isValidSyncSource (3, c.source), c.sync);
+    }
+
+    EXPECT_FALSE (isEarlierLine (0, 0));
+    EXPECT_FALSE (isValidInputSource (0, 0));
+
+    const auto inf = std::numeric_limits<float>::infinity();
+    const auto nan = std::numeric_limits<float>::quiet_NaN();
+
+    for (float ok : { 0.0f, -0.0f, 0.01f, 5.0f, 10.0f })
+        EXPECT_TRUE (isValidSyncPhase (ok)) << ok;
+
+    for (float bad : { -0.01f, 10.01f, inf, -inf, nan })
+        EXPECT_FALSE (isValidSyncPhase (bad)) << bad;
+}
+
+TEST (LineTopologyRules, RecordsCompareBitForBit)
+{
+    const auto base = withGroups ({ { 2, 4 } });
+    EXPECT_TRUE (isSameTopology (base, base));
+
+    const auto changed = [&base] (auto edit)
+    {
+        auto records = base;
+        edit (records[5]);
+        return isSameTopology (records, base) || isSameTopology (records[5], base[5]);
+    };
+
+    EXPECT_FALSE (changed ([] (LineTopology& r) { r.input = 1; }));
+    EXPECT_FALSE (changed ([] (LineTopology& r) { r.groupStart = 5; }));
+    EXPECT_FALSE (changed ([] (LineTopology& r) { r.groupEnd = 6; }));
+    EXPECT_FALSE (changed ([] (LineTopology& r) { r.sync = 0; }));
+    EXPECT_FALSE (changed ([] (LineTopology& r) { r.syncPhase = -0.0f; }));   // -0.0 is not 0.0 here
+
+    // The same NaN is the same record, though NaN != NaN as a number.
+    auto withNan = base;
+    withNan[1].syncPhase = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE (isSameTopology (withNan, withNan));
+}
+
 TEST (LineTopologyRules, FindAndClearGroups)
 {
     auto records = withGroups ({ { 2, 5 } });
@@ -104,7 +165,7 @@ TEST (LineTopologyRules, ResetGivesDefaults)
     TopologyArray records;
     records.fill ({ 3, 1, 2, 4, 7.5f });
     resetTopology (records);
-    EXPECT_TRUE (sameRecords (records, ungrouped()));
+    EXPECT_TRUE (isSameTopology (records, ungrouped()));
     EXPECT_EQ (records[0].input, -1);
     EXPECT_EQ (records[0].sync, -1);
     EXPECT_EQ (records[0].syncPhase, 0.0f);
@@ -200,7 +261,7 @@ TEST_F (TopologyFixture, GroupEditsAgainstNeighbouringGroups)
     const auto before = processor.getTopology();
 
     EXPECT_FALSE (processor.setGroupRange (2, 1, 3));
-    EXPECT_TRUE (sameRecords (processor.getTopology(), before));
+    EXPECT_TRUE (isSameTopology (processor.getTopology(), before));
 
     EXPECT_TRUE (processor.setGroupRange (1, 1, 2));
     const auto after = processor.getTopology();
@@ -232,6 +293,6 @@ TEST_F (TopologyFixture, CanSetGroupRangeChangesNothing)
 
     EXPECT_TRUE (processor.canSetGroupRange (3, 3, 6));
     EXPECT_FALSE (processor.canSetGroupRange (4, -1, 3));
-    EXPECT_TRUE (sameRecords (processor.getTopology(), before));
+    EXPECT_TRUE (isSameTopology (processor.getTopology(), before));
     EXPECT_EQ (recorder->countTopologyNotifications(), 0);
 }

@@ -13,7 +13,7 @@
 #include "processor/PluginProcessor.h"
 #include "presets/UserPresetStoreTesting.h"
 #include "ui/editor/DesktopActionsTesting.h"
-#include "ui/editor/PluginEditor.h"
+#include "support/EditorTestAccess.h"
 
 // Editors driven the way a user drives them: buttons clicked, the dialog's fields filled in,
 // its buttons pressed, menus answered with keys. Pop-up menus and alert windows are windows of
@@ -26,33 +26,6 @@ namespace juce::detail
     // code is built without modal loops, so the tests call the step themselves.
     bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 }
-
-struct EditorActionsTag {};
-
-template <>
-struct QuindraEditorTestAccess<EditorActionsTag>
-{
-    using Editor = QuindraAudioProcessorEditor;
-
-    static juce::TextButton& saveButton (Editor& e)      { return e.saveButton; }
-    static juce::TextButton& loadButton (Editor& e)      { return e.loadButton; }
-    static juce::TextButton& restoreButton (Editor& e)   { return e.restoreButton; }
-    static juce::TextButton& folderButton (Editor& e)    { return e.folderButton; }
-    static juce::TextButton& supportButton (Editor& e)   { return e.supportButton; }
-    static juce::ComboBox& presetCombo (Editor& e)       { return e.presetCombo; }
-    static juce::Label& modifiedMarker (Editor& e)       { return e.modifiedMarker; }
-    static juce::Component& overlay (Editor& e)          { return e.confirmationOverlay; }
-    static int editorPresetIndex (Editor& e)             { return e.editorPresetIndex; }
-    static bool popupMenuOpen (Editor& e)                { return e.popupMenuOpen; }
-    static int popupMenuToken (Editor& e)                { return e.popupMenuToken; }
-    static bool watching (Editor& e)                     { return e.popupMovementWatcher.isTimerRunning(); }
-    static juce::AlertWindow* saveDialog (Editor& e)     { return e.savePresetDialog.getComponent(); }
-    static juce::PopupMenu restoreMenu (Editor& e)       { return e.makeRestoreMenu(); }
-    static juce::PopupMenu supportMenu()                 { return Editor::makeSupportMenu(); }
-    static juce::String supportMailLink()                { return Editor::getSupportMailLink(); }
-};
-
-using ActionAccess = QuindraEditorTestAccess<EditorActionsTag>;
 
 namespace EditorActionTest
 {
@@ -367,7 +340,7 @@ protected:
             {
                 EditorActionTest::pumpFor (40); // past JUCE's 10 ms grace for a lost focus
 
-                if (EditorActionTest::menuWindows().size() == 1 && ActionAccess::popupMenuOpen (*editorOwner))
+                if (EditorActionTest::menuWindows().size() == 1 && EditorAccess::popupMenuOpen (*editorOwner))
                     return EditorActionTest::menuWindows().getFirst();
             }
         }

@@ -11,7 +11,7 @@
 
 #include "processor/PluginProcessor.h"
 #include "support/ProcessorTestUtils.h"
-#include "ui/editor/PluginEditor.h"
+#include "support/EditorTestAccess.h"
 
 // Editors made in the test process on a processor of their own; no display is needed to make
 // one, drive its poll by hand and read its controls.
@@ -42,41 +42,6 @@ namespace EditorTest
         return display != nullptr && *display != 0;
     }
 }
-
-struct EditorBehaviourTag {};
-
-template <>
-struct QuindraEditorTestAccess<EditorBehaviourTag>
-{
-    using Editor = QuindraAudioProcessorEditor;
-
-    static int selectedLine (Editor& e)                  { return e.selectedLine; }
-    static int editorPresetIndex (Editor& e)             { return e.editorPresetIndex; }
-    static int lastSeenPresetIndex (Editor& e)           { return e.lastSeenPresetIndex; }
-    static bool secondaryExpanded (Editor& e)            { return e.secondaryGlobalExpanded; }
-    static bool midiSectionExpanded (Editor& e)          { return e.directMidiSectionExpanded; }
-    static Editor::SliderRow& globalRow (Editor& e, int i) { return e.globalRows[(size_t) i]; }
-    static Editor::SliderRow& lineRow (Editor& e, int i)   { return e.lineRows[(size_t) i]; }
-    static juce::TextButton& lineTab (Editor& e, int i)  { return e.lineTabs[(size_t) i]; }
-    static juce::ToggleButton& lineEnabled (Editor& e)   { return e.lineEnabledToggle; }
-    static juce::ComboBox& phaseCombo (Editor& e)        { return e.phaseCombo; }
-    static juce::ComboBox& waveCombo (Editor& e)         { return e.waveCombo; }
-    static juce::ComboBox& connectCombo (Editor& e)      { return e.connectCombo; }
-    static juce::ComboBox& groupCombo (Editor& e)        { return e.groupCombo; }
-    static juce::ComboBox& syncCombo (Editor& e)         { return e.syncCombo; }
-    static juce::Slider& syncPhaseSlider (Editor& e)     { return e.syncPhaseSlider; }
-    static juce::Label& syncPhaseLabel (Editor& e)       { return e.syncPhaseLabel; }
-    static juce::ComboBox& presetCombo (Editor& e)       { return e.presetCombo; }
-    static juce::TextButton& saveButton (Editor& e)      { return e.saveButton; }
-    static juce::TextButton& moreLessButton (Editor& e)  { return e.moreLessButton; }
-    static juce::TextButton& sectionButton (Editor& e)   { return e.directMidiSectionButton; }
-    static juce::Label& modifiedMarker (Editor& e)       { return e.modifiedMarker; }
-    static Editor::PerformanceMidiToggle& midiToggle (Editor& e) { return e.directMidiToggle; }
-    static juce::ComboBox& midiChannelCombo (Editor& e)  { return e.midiChannelCombo; }
-    static void setMidiClock (Editor& e, std::function<double()> clock) { e.midiClock = std::move (clock); }
-};
-
-using EditorAccess = QuindraEditorTestAccess<EditorBehaviourTag>;
 
 /** A processor and its editor, with HOME at a fresh folder so user presets stay private. */
 class EditorFixture : public ::testing::Test

@@ -50,12 +50,3 @@ inline float plainValueOf (QuindraAudioProcessor& p, const juce::String& id)
     return p.apvts.getRawParameterValue (id)->load();
 }
 
-// Field by field, the phase by its bit pattern.
-inline bool sameRecords (const TopologyArray& a, const TopologyArray& b)
-{
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].input != b[i].input || a[i].groupStart != b[i].groupStart || a[i].groupEnd != b[i].groupEnd
-            || a[i].sync != b[i].sync || std::memcmp (&a[i].syncPhase, &b[i].syncPhase, sizeof (float)) != 0)
-            return false;
-    return true;
-}

@@ -3,9 +3,12 @@
 // The delay engine written straight from its algorithms, step by step, with no
 // caching or shortcuts. Tests use it as the oracle for the shipped engine, which
 // must produce the same output bit for bit; the benchmark runs it to show the
-// speed-up. Header-only so the benchmark can include it too. It shares only the two
-// routing rules the engine states as functions (computeSyncedPhase, selectLineInput),
-// so they are checked inside a running engine.
+// speed-up. Header-only so the benchmark can include it too. It shares with the engine
+// only the routing rules of dsp/LineTopology.h (a line hears an earlier line, a line syncs
+// to another line), reached here through computeSyncedPhase and selectLineInput and called
+// by the engine's route planning too: the rules the reference runs are the ones inside a
+// running engine. Being shared, they are not checked by the comparison; TopologyTest and
+// DspPrimitivesTest check them.
 
 #include <juce_audio_basics/juce_audio_basics.h>
 

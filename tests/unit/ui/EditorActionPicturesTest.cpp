@@ -72,7 +72,7 @@ TEST_F (EditorActionPictures, SaveDialogReplaceQuestionRestoreMenuAndDiagnostics
     ASSERT_EQ (editor.getHeight(), 720);
 
     {
-        click (ActionAccess::saveButton (editor));
+        click (EditorAccess::saveButton (editor));
         ASSERT_TRUE (pumpUntil ([] { return findAlertWindow ("Save Preset") != nullptr; }));
         auto* dialog = findAlertWindow ("Save Preset");
         ASSERT_TRUE (waitForFieldFocus (*dialog, *dialog->getTextEditor ("name")));
@@ -86,12 +86,12 @@ TEST_F (EditorActionPictures, SaveDialogReplaceQuestionRestoreMenuAndDiagnostics
         ASSERT_TRUE (processor->hasUserPreset (0));
     }
 
-    auto& overlay = ActionAccess::overlay (editor);
+    auto& overlay = EditorAccess::confirmationOverlay (editor);
 
     {
         automate ("mix", 48.0f);
         editor.timerCallback();
-        click (ActionAccess::saveButton (editor));
+        click (EditorAccess::saveButton (editor));
         ASSERT_TRUE (overlay.isVisible());
         expectPicture (writePicture (snapshotWithWindowsOver (editor, {}), "replace-confirmation"));
         overlay.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
@@ -103,7 +103,7 @@ TEST_F (EditorActionPictures, SaveDialogReplaceQuestionRestoreMenuAndDiagnostics
 
         for (int attempt = 0; attempt < 3 && ! pictured; ++attempt)
         {
-            juce::Component::SafePointer<juce::Component> menu (openMenu ([&] { click (ActionAccess::restoreButton (editor)); }));
+            juce::Component::SafePointer<juce::Component> menu (openMenu ([&] { click (EditorAccess::restoreButton (editor)); }));
             ASSERT_NE (menu, nullptr);
             menu->keyPressed (juce::KeyPress (juce::KeyPress::downKey)); // the first entry highlighted, as under the pointer
             pumpFor (50);
@@ -114,7 +114,7 @@ TEST_F (EditorActionPictures, SaveDialogReplaceQuestionRestoreMenuAndDiagnostics
             expectPicture (writePicture (snapshotWithWindowsOver (editor, { menu.getComponent() }), "restore-menu"));
             pictured = true;
             menu->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
-            ASSERT_TRUE (pumpUntil ([&editor] { return ! ActionAccess::popupMenuOpen (editor); }));
+            ASSERT_TRUE (pumpUntil ([&editor] { return ! EditorAccess::popupMenuOpen (editor); }));
         }
 
         EXPECT_TRUE (pictured);

@@ -1,58 +1,31 @@
 #include <gtest/gtest.h>
 
+#include "support/EditorTestAccess.h"
+
 #include "processor/PluginProcessor.h"
 #include "ui/editor/EditorLayoutGeometry.h"
-#include "ui/editor/PluginEditor.h"
+#include "ui/editor/EditorTexts.h"
 
 // The layout routine on a real editor: bounds of the header row, the global strip, the line
 // tabs and the line panel at the opening size, and what the sections' states change.
 namespace
 {
-    struct LayoutTag;
-}
-
-template <>
-struct QuindraEditorTestAccess<LayoutTag>
-{
-    using Editor = QuindraAudioProcessorEditor;
-
-    static juce::Component& directMidiSectionButton (Editor& e) { return e.directMidiSectionButton; }
-    static juce::Component& midiChannelCombo (Editor& e) { return e.midiChannelCombo; }
-    static juce::Component& directMidiToggle (Editor& e) { return e.directMidiToggle; }
-    static juce::Component& presetCombo (Editor& e) { return e.presetCombo; }
-    static juce::Component& saveButton (Editor& e) { return e.saveButton; }
-    static juce::Component& loadButton (Editor& e) { return e.loadButton; }
-    static juce::Component& restoreButton (Editor& e) { return e.restoreButton; }
-    static juce::Component& folderButton (Editor& e) { return e.folderButton; }
-    static juce::Component& modifiedMarker (Editor& e) { return e.modifiedMarker; }
-    static juce::Component& moreLessButton (Editor& e) { return e.moreLessButton; }
-    static juce::Component& supportButton (Editor& e) { return e.supportButton; }
-    static juce::Component& lineEnabledToggle (Editor& e) { return e.lineEnabledToggle; }
-    static juce::Component& confirmationOverlay (Editor& e) { return e.confirmationOverlay; }
-    static Editor::SliderRow& globalRow (Editor& e, int i) { return e.globalRows[(size_t) i]; }
-    static Editor::SliderRow& lineRow (Editor& e, int i) { return e.lineRows[(size_t) i]; }
-    static juce::Component& lineTab (Editor& e, int i) { return e.lineTabs[(size_t) i]; }
-
-    static std::vector<std::pair<juce::Component*, juce::Component*>> routingCells (Editor& e)
+    std::vector<std::pair<juce::Component*, juce::Component*>> routingCells (QuindraAudioProcessorEditor& e)
     {
-        return { { &e.connectLabel, &e.connectCombo }, { &e.groupLabel, &e.groupCombo },
-                 { &e.syncLabel, &e.syncCombo }, { &e.syncPhaseLabel, &e.syncPhaseSlider } };
+        return { { &EditorAccess::connectLabel (e), &EditorAccess::connectCombo (e) },
+                 { &EditorAccess::groupLabel (e), &EditorAccess::groupCombo (e) },
+                 { &EditorAccess::syncLabel (e), &EditorAccess::syncCombo (e) },
+                 { &EditorAccess::syncPhaseLabel (e), &EditorAccess::syncPhaseSlider (e) } };
     }
 
-    static std::vector<std::pair<juce::Component*, juce::Component*>> phaseAndWave (Editor& e)
+    std::vector<std::pair<juce::Component*, juce::Component*>> phaseAndWave (QuindraAudioProcessorEditor& e)
     {
-        return { { &e.phaseLabel, &e.phaseCombo }, { &e.waveLabel, &e.waveCombo } };
+        return { { &EditorAccess::phaseLabel (e), &EditorAccess::phaseCombo (e) },
+                 { &EditorAccess::waveLabel (e), &EditorAccess::waveCombo (e) } };
     }
-
-    static void showOverlay (Editor& e) { e.confirmationOverlay.showConfirmation ("Title", "Message", "OK", [] (bool) {}); }
-};
-
-namespace
-{
-    using Access = QuindraEditorTestAccess<LayoutTag>;
     using R = juce::Rectangle<int>;
 
-    enum { inputRow, mixRow, outputRow, timeScaleRow, feedbackScaleRow, modScaleRow, widthRow, effectRow, directRow, directPanRow };
+    using namespace EditorRows;
 
     struct EditorLayoutFixture : ::testing::Test
     {
@@ -93,59 +66,59 @@ TEST_F (EditorLayoutFixture, HeaderRowsAtTheOpeningSize)
     ASSERT_EQ (editor.getBounds(), R (0, 0, 1120, 720));
 
     // Inner header 57 px: rows of clamp ((57 - 6) / 2, 24, 30) = 25, 6 px apart.
-    EXPECT_EQ (bounds (Access::directMidiSectionButton (editor)), R (985, 14, 124, 25));
-    EXPECT_TRUE (bounds (Access::midiChannelCombo (editor)).isEmpty());
-    EXPECT_TRUE (bounds (Access::directMidiToggle (editor)).isEmpty());
-    EXPECT_EQ (bounds (Access::midiChannelCombo (editor)), R());
-    EXPECT_EQ (bounds (Access::directMidiToggle (editor)), R());
+    EXPECT_EQ (bounds (EditorAccess::directMidiSectionButton (editor)), R (985, 14, 124, 25));
+    EXPECT_TRUE (bounds (EditorAccess::midiChannelCombo (editor)).isEmpty());
+    EXPECT_TRUE (bounds (EditorAccess::directMidiToggle (editor)).isEmpty());
+    EXPECT_EQ (bounds (EditorAccess::midiChannelCombo (editor)), R());
+    EXPECT_EQ (bounds (EditorAccess::directMidiToggle (editor)), R());
 
-    EXPECT_EQ (bounds (Access::folderButton (editor)), R (1045, 45, 64, 25));
-    EXPECT_EQ (bounds (Access::restoreButton (editor)), R (965, 45, 72, 25));
-    EXPECT_EQ (bounds (Access::loadButton (editor)), R (899, 45, 58, 25));
-    EXPECT_EQ (bounds (Access::saveButton (editor)), R (819, 45, 72, 25));
-    EXPECT_EQ (bounds (Access::presetCombo (editor)), R (457, 45, 354, 25));
+    EXPECT_EQ (bounds (EditorAccess::folderButton (editor)), R (1045, 45, 64, 25));
+    EXPECT_EQ (bounds (EditorAccess::restoreButton (editor)), R (965, 45, 72, 25));
+    EXPECT_EQ (bounds (EditorAccess::loadButton (editor)), R (899, 45, 58, 25));
+    EXPECT_EQ (bounds (EditorAccess::saveButton (editor)), R (819, 45, 72, 25));
+    EXPECT_EQ (bounds (EditorAccess::presetCombo (editor)), R (457, 45, 354, 25));
 
     // The marker for the badge, inside the combo's right part, left of its arrow.
-    EXPECT_EQ (bounds (Access::modifiedMarker (editor)), R (679, 48, 96, 18));
+    EXPECT_EQ (bounds (EditorAccess::modifiedMarker (editor)), R (679, 48, 96, 18));
 }
 
 TEST_F (EditorLayoutFixture, DirectMidiSectionExpandedPlacesChannelComboAndPill)
 {
     editor.setDirectMidiPcExpanded (true);
-    EXPECT_EQ (bounds (Access::midiChannelCombo (editor)), R (845, 14, 132, 25));
-    EXPECT_EQ (bounds (Access::directMidiToggle (editor)), R (679, 14, 158, 25));
-    EXPECT_TRUE (Access::midiChannelCombo (editor).isVisible());
-    EXPECT_TRUE (Access::directMidiToggle (editor).isVisible());
+    EXPECT_EQ (bounds (EditorAccess::midiChannelCombo (editor)), R (845, 14, 132, 25));
+    EXPECT_EQ (bounds (EditorAccess::directMidiToggle (editor)), R (679, 14, 158, 25));
+    EXPECT_TRUE (EditorAccess::midiChannelCombo (editor).isVisible());
+    EXPECT_TRUE (EditorAccess::directMidiToggle (editor).isVisible());
 
     editor.setDirectMidiPcExpanded (false);
-    EXPECT_EQ (bounds (Access::midiChannelCombo (editor)), R());
-    EXPECT_EQ (bounds (Access::directMidiToggle (editor)), R());
+    EXPECT_EQ (bounds (EditorAccess::midiChannelCombo (editor)), R());
+    EXPECT_EQ (bounds (EditorAccess::directMidiToggle (editor)), R());
 }
 
 TEST_F (EditorLayoutFixture, NarrowPresetComboGetsNoMarker)
 {
     // Only below the resize limits is the combo narrower than 260 px: 600 wide leaves 214.
     editor.setSize (600, 720);
-    EXPECT_LT (bounds (Access::presetCombo (editor)).getWidth(), 260);
-    EXPECT_EQ (bounds (Access::modifiedMarker (editor)), R());
+    EXPECT_LT (bounds (EditorAccess::presetCombo (editor)).getWidth(), 260);
+    EXPECT_EQ (bounds (EditorAccess::modifiedMarker (editor)), R());
 
     editor.setSize (1120, 720);
-    EXPECT_EQ (bounds (Access::modifiedMarker (editor)), R (679, 48, 96, 18));
+    EXPECT_EQ (bounds (EditorAccess::modifiedMarker (editor)), R (679, 48, 96, 18));
 }
 
 TEST_F (EditorLayoutFixture, GainSlidersPrimaryStripAndFooter)
 {
-    EXPECT_EQ (bounds (Access::globalRow (editor, inputRow).slider), R (48, 179, 38, 143));
-    EXPECT_EQ (bounds (Access::globalRow (editor, outputRow).slider), R (1034, 179, 38, 143));
-    EXPECT_EQ (Access::globalRow (editor, inputRow).slider.getSliderStyle(), juce::Slider::LinearVertical);
-    EXPECT_EQ (Access::globalRow (editor, inputRow).slider.getTextBoxPosition(), juce::Slider::NoTextBox);
+    EXPECT_EQ (bounds (EditorAccess::globalRow (editor, inputRow).slider), R (48, 179, 38, 143));
+    EXPECT_EQ (bounds (EditorAccess::globalRow (editor, outputRow).slider), R (1034, 179, 38, 143));
+    EXPECT_EQ (EditorAccess::globalRow (editor, inputRow).slider.getSliderStyle(), juce::Slider::LinearVertical);
+    EXPECT_EQ (EditorAccess::globalRow (editor, inputRow).slider.getTextBoxPosition(), juce::Slider::NoTextBox);
 
     // Strip inner (29, 356, 1062, 59): four columns of 248 left of the 60 px More column.
     const int primary[] { mixRow, widthRow, directRow, effectRow };
 
     for (int k = 0; k < 4; ++k)
     {
-        auto& row = Access::globalRow (editor, primary[k]);
+        auto& row = EditorAccess::globalRow (editor, primary[k]);
         EXPECT_EQ (bounds (row.slider), R (37 + 248 * k, 364, 232, 43)) << k;
 
         // The caption directly above its slider, overlapping it by a pixel.
@@ -155,8 +128,8 @@ TEST_F (EditorLayoutFixture, GainSlidersPrimaryStripAndFooter)
         EXPECT_GE (row.label.getY(), 346); // inside the strip
     }
 
-    EXPECT_EQ (bounds (Access::moreLessButton (editor)), R (1034, 371, 54, 28));
-    EXPECT_EQ (bounds (Access::supportButton (editor)), R (1019, 671, 76, 22));
+    EXPECT_EQ (bounds (EditorAccess::moreLessButton (editor)), R (1034, 371, 54, 28));
+    EXPECT_EQ (bounds (EditorAccess::supportButton (editor)), R (1019, 671, 76, 22));
 }
 
 TEST_F (EditorLayoutFixture, SecondaryRowsExpandedAndCollapsed)
@@ -165,16 +138,16 @@ TEST_F (EditorLayoutFixture, SecondaryRowsExpandedAndCollapsed)
 
     for (auto index : secondary)
     {
-        EXPECT_FALSE (Access::globalRow (editor, index).slider.isVisible());
-        EXPECT_FALSE (Access::globalRow (editor, index).label.isVisible());
-        EXPECT_EQ (bounds (Access::globalRow (editor, index).slider), R());
+        EXPECT_FALSE (EditorAccess::globalRow (editor, index).slider.isVisible());
+        EXPECT_FALSE (EditorAccess::globalRow (editor, index).label.isVisible());
+        EXPECT_EQ (bounds (EditorAccess::globalRow (editor, index).slider), R());
     }
 
     editor.setSecondaryGlobalControlsExpanded (true);
 
     // The primary sliders keep 45 % of the 994 px: columns of 111, value boxes still fit.
-    EXPECT_EQ (bounds (Access::globalRow (editor, mixRow).slider), R (37, 364, 95, 43));
-    EXPECT_EQ (bounds (Access::globalRow (editor, effectRow).slider), R (370, 364, 95, 43));
+    EXPECT_EQ (bounds (EditorAccess::globalRow (editor, mixRow).slider), R (37, 364, 95, 43));
+    EXPECT_EQ (bounds (EditorAccess::globalRow (editor, effectRow).slider), R (370, 364, 95, 43));
 
     // Secondary area (488, 356, 535, 59): two rows of two 253 px cells, a 92 px caption
     // column, then the slider with its value box, 22 px high and centred in the 27 px cell.
@@ -183,7 +156,7 @@ TEST_F (EditorLayoutFixture, SecondaryRowsExpandedAndCollapsed)
 
     for (int k = 0; k < 4; ++k)
     {
-        auto& row = Access::globalRow (editor, secondary[k]);
+        auto& row = EditorAccess::globalRow (editor, secondary[k]);
         EXPECT_TRUE (row.slider.isVisible()) << k;
         EXPECT_TRUE (row.label.isVisible()) << k;
         EXPECT_EQ (bounds (row.slider), sliders[k]) << k;
@@ -197,7 +170,7 @@ TEST_F (EditorLayoutFixture, SecondaryRowsExpandedAndCollapsed)
 
     for (auto index : secondary)
     {
-        auto& slider = Access::globalRow (editor, index).slider;
+        auto& slider = EditorAccess::globalRow (editor, index).slider;
         EXPECT_GE (slider.getWidth() - slider.getTextBoxWidth(), 70) << index;
     }
 
@@ -206,12 +179,12 @@ TEST_F (EditorLayoutFixture, SecondaryRowsExpandedAndCollapsed)
 
     for (auto index : secondary)
     {
-        EXPECT_FALSE (Access::globalRow (editor, index).slider.isVisible());
-        EXPECT_FALSE (Access::globalRow (editor, index).label.isVisible());
-        EXPECT_EQ (bounds (Access::globalRow (editor, index).slider), R());
+        EXPECT_FALSE (EditorAccess::globalRow (editor, index).slider.isVisible());
+        EXPECT_FALSE (EditorAccess::globalRow (editor, index).label.isVisible());
+        EXPECT_EQ (bounds (EditorAccess::globalRow (editor, index).slider), R());
     }
 
-    EXPECT_EQ (bounds (Access::globalRow (editor, mixRow).slider), R (37, 364, 232, 43));
+    EXPECT_EQ (bounds (EditorAccess::globalRow (editor, mixRow).slider), R (37, 364, 232, 43));
 }
 
 TEST_F (EditorLayoutFixture, LineTabsLieOverTheMatrixRowsWithA32Or42PixelHeader)
@@ -234,23 +207,23 @@ TEST_F (EditorLayoutFixture, LineTabsLieOverTheMatrixRowsWithA32Or42PixelHeader)
 
         for (int i = 0; i < 8; ++i)
         {
-            auto& tab = Access::lineTab (editor, i);
+            auto& tab = EditorAccess::lineTab (editor, i);
             EXPECT_TRUE (tab.isVisible());
             EXPECT_EQ (tab.getAlpha(), 0.0f); // invisible, yet a click target
             EXPECT_EQ (tab.getBounds(), R (matrix.getX(), matrix.getY() + header + i * rowHeight, matrix.getWidth(),
                                           i < 7 ? rowHeight : wantedHeight - header - 7 * rowHeight)) << i;
         }
 
-        EXPECT_EQ (Access::lineTab (editor, 7).getBottom(), matrix.getBottom());
+        EXPECT_EQ (EditorAccess::lineTab (editor, 7).getBottom(), matrix.getBottom());
     }
 }
 
 TEST_F (EditorLayoutFixture, LinePanelRoutingRowSlidersPhaseAndWave)
 {
-    EXPECT_EQ (bounds (Access::lineEnabledToggle (editor)), R (101, 438, 100, 26));
+    EXPECT_EQ (bounds (EditorAccess::lineEnabledToggle (editor)), R (101, 438, 100, 26));
 
     // Four 220 px cells from x 209, the last one taking the 222 that remain; 52 px captions.
-    const auto cells = Access::routingCells (editor);
+    const auto cells = routingCells (editor);
     const int cellX[] { 209, 429, 649, 869 };
 
     for (size_t k = 0; k < cells.size(); ++k)
@@ -263,12 +236,12 @@ TEST_F (EditorLayoutFixture, LinePanelRoutingRowSlidersPhaseAndWave)
 
     // Body (29, 482, 1062, 159): six columns of 177 on top, five of 212 below.
     for (int k = 0; k < 6; ++k)
-        EXPECT_EQ (bounds (Access::lineRow (editor, k).slider), R (35 + 177 * k, 492, 165, 59)) << k;
+        EXPECT_EQ (bounds (EditorAccess::lineRow (editor, k).slider), R (35 + 177 * k, 492, 165, 59)) << k;
 
     for (int k = 6; k < 9; ++k)
-        EXPECT_EQ (bounds (Access::lineRow (editor, k).slider), R (35 + 212 * (k - 6), 571, 200, 60)) << k;
+        EXPECT_EQ (bounds (EditorAccess::lineRow (editor, k).slider), R (35 + 212 * (k - 6), 571, 200, 60)) << k;
 
-    const auto combos = Access::phaseAndWave (editor);
+    const auto combos = phaseAndWave (editor);
 
     for (size_t k = 0; k < combos.size(); ++k)
     {
@@ -279,7 +252,7 @@ TEST_F (EditorLayoutFixture, LinePanelRoutingRowSlidersPhaseAndWave)
     // Captions stand directly above their sliders, clear of the routing row's title bar.
     for (int k = 0; k < 9; ++k)
     {
-        auto& row = Access::lineRow (editor, k);
+        auto& row = EditorAccess::lineRow (editor, k);
         EXPECT_EQ (row.label.getBottom(), row.slider.getY() + 1) << k;
         EXPECT_EQ (row.label.getWidth(), row.slider.getWidth()) << k;
         EXPECT_GE (row.label.getY(), 432 + 38) << k;
@@ -293,13 +266,13 @@ TEST_F (EditorLayoutFixture, ZeroHeightStripLeavesOnlyTheGainSliders)
     editor.setSize (1120, 300);
     ASSERT_TRUE (computeEditorLayout (editor.getLocalBounds()).globalStrip.isEmpty());
 
-    EXPECT_EQ (bounds (Access::moreLessButton (editor)), R());
+    EXPECT_EQ (bounds (EditorAccess::moreLessButton (editor)), R());
 
     for (auto index : { mixRow, timeScaleRow, feedbackScaleRow, modScaleRow, widthRow, effectRow, directRow, directPanRow })
-        EXPECT_EQ (bounds (Access::globalRow (editor, index).slider), R()) << index;
+        EXPECT_EQ (bounds (EditorAccess::globalRow (editor, index).slider), R()) << index;
 
-    EXPECT_FALSE (bounds (Access::globalRow (editor, inputRow).slider).isEmpty());
-    EXPECT_FALSE (bounds (Access::globalRow (editor, outputRow).slider).isEmpty());
+    EXPECT_FALSE (bounds (EditorAccess::globalRow (editor, inputRow).slider).isEmpty());
+    EXPECT_FALSE (bounds (EditorAccess::globalRow (editor, outputRow).slider).isEmpty());
 }
 
 TEST_F (EditorLayoutFixture, LayoutTwiceChangesNothingInEveryState)
@@ -328,11 +301,11 @@ TEST_F (EditorLayoutFixture, LayoutTwiceChangesNothingInEveryState)
 
 TEST_F (EditorLayoutFixture, OpenOverlayStaysOnTopAfterARelayout)
 {
-    Access::showOverlay (editor);
+    EditorAccess::confirmationOverlay (editor).showConfirmation ("Title", "Message", "OK", [] (bool) {});
     editor.setSize (1040, 680);
     editor.setSecondaryGlobalControlsExpanded (true);
 
-    auto& overlay = Access::confirmationOverlay (editor);
+    auto& overlay = EditorAccess::confirmationOverlay (editor);
     EXPECT_TRUE (overlay.isVisible());
     EXPECT_EQ (overlay.getBounds(), editor.getLocalBounds());
 

@@ -67,3 +67,55 @@ TEST_F (EditorFixture, GetEditorFromComponentNamesOnlyAnEditor)
     closeEditor();
     EXPECT_EQ (QuindraAudioProcessorEditor::getEditorFromComponent (toEditor.getComponent()), nullptr);
 }
+
+TEST_F (EditorFixture, EachWindowDrawsWithLookAndFeelsOfItsOwn)
+{
+    // Two instances open in one host: their windows share no look-and-feel, and none is
+    // JUCE's process-wide default. Within a window each kind of control has its own.
+    auto& first = openEditor();
+    QuindraAudioProcessor otherProcessor;
+    QuindraAudioProcessorEditor second { otherProcessor };
+
+    const auto looksOf = [] (QuindraAudioProcessorEditor& e)
+    {
+        return std::vector<juce::LookAndFeel*> { &e.getLookAndFeel(),
+                                                 &EditorAccess::saveButton (e).getLookAndFeel(),
+                                                 &EditorAccess::supportButton (e).getLookAndFeel(),
+                                                 &EditorAccess::presetCombo (e).getLookAndFeel(),
+                                                 &EditorAccess::syncPhaseSlider (e).getLookAndFeel() };
+    };
+
+    const auto firstLooks = looksOf (first);
+    const auto secondLooks = looksOf (second);
+
+    EXPECT_NE (dynamic_cast<UiTypography::LookAndFeel*> (firstLooks[0]), nullptr);
+    EXPECT_NE (dynamic_cast<ControlLookAndFeel*> (firstLooks[1]), nullptr);
+    EXPECT_NE (dynamic_cast<DialogButtonLookAndFeel*> (firstLooks[2]), nullptr);
+    EXPECT_NE (dynamic_cast<PresetPopupLookAndFeel*> (firstLooks[3]), nullptr);
+    EXPECT_NE (dynamic_cast<RailLookAndFeel*> (firstLooks[4]), nullptr);
+
+    for (size_t i = 0; i < firstLooks.size(); ++i)
+    {
+        EXPECT_NE (firstLooks[i], &juce::LookAndFeel::getDefaultLookAndFeel()) << i;
+
+        for (size_t j = 0; j < secondLooks.size(); ++j)
+            EXPECT_NE (firstLooks[i], secondLooks[j]) << i << " " << j;
+
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE (firstLooks[i], firstLooks[j]) << i << " " << j;
+    }
+
+    // The overlay's buttons draw with their window's dialog look-and-feel.
+    auto& overlay = EditorAccess::confirmationOverlay (first);
+    overlay.showMessage ("Support", "Mail us", "OK");
+
+    for (auto* child : overlay.getChildren())
+    {
+        if (auto* button = dynamic_cast<juce::TextButton*> (child))
+        {
+            EXPECT_EQ (&button->getLookAndFeel(), firstLooks[2]) << button->getButtonText();
+        }
+    }
+
+    overlay.finish (false);
+}

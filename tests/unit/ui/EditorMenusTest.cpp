@@ -24,9 +24,9 @@ protected:
         std::shared_ptr<std::vector<int>> results;
         const auto show = [this, &results]
         {
-            tokenBeforeShow = ActionAccess::popupMenuToken (*editorOwner);
+            tokenBeforeShow = EditorAccess::popupMenuToken (*editorOwner);
             results = std::make_shared<std::vector<int>>();
-            editorOwner->showEditorPopupMenu (twoItemMenu(), &ActionAccess::supportButton (*editorOwner),
+            editorOwner->showEditorPopupMenu (twoItemMenu(), &EditorAccess::supportButton (*editorOwner),
                                               [r = results] (int result) { r->push_back (result); });
         };
 
@@ -52,16 +52,16 @@ TEST_F (EditorMenus, ChoiceReachesTheHandlerAndEndsWatching)
     auto& editor = openEditor();
 
     auto results = showMenu();
-    EXPECT_TRUE (ActionAccess::popupMenuOpen (editor));
-    EXPECT_TRUE (ActionAccess::watching (editor));
-    EXPECT_EQ (ActionAccess::popupMenuToken (editor), tokenBeforeShow + 1);
+    EXPECT_TRUE (EditorAccess::popupMenuOpen (editor));
+    EXPECT_TRUE (EditorAccess::watching (editor));
+    EXPECT_EQ (EditorAccess::popupMenuToken (editor), tokenBeforeShow + 1);
 
     chooseWithKeys (*menuWindows().getFirst(), 2);
     ASSERT_TRUE (pumpUntil ([&] { return ! results->empty(); }));
 
     EXPECT_EQ (*results, std::vector<int> { 2 });
-    EXPECT_FALSE (ActionAccess::popupMenuOpen (editor));
-    EXPECT_FALSE (ActionAccess::watching (editor));
+    EXPECT_FALSE (EditorAccess::popupMenuOpen (editor));
+    EXPECT_FALSE (EditorAccess::watching (editor));
 }
 
 TEST_F (EditorMenus, MovingOrHidingTheWindowClosesTheMenuAResizeDoesNot)
@@ -102,8 +102,8 @@ TEST_F (EditorMenus, MovingOrHidingTheWindowClosesTheMenuAResizeDoesNot)
         {
             ASSERT_TRUE (pumpUntil ([&] { return ! results->empty(); }, 1000));
             EXPECT_EQ (*results, std::vector<int> { 0 });
-            EXPECT_FALSE (ActionAccess::popupMenuOpen (editor));
-            EXPECT_FALSE (ActionAccess::watching (editor));
+            EXPECT_FALSE (EditorAccess::popupMenuOpen (editor));
+            EXPECT_FALSE (EditorAccess::watching (editor));
             EXPECT_TRUE (pumpUntil ([] { return menuWindows().isEmpty(); }, 1000));
         }
         else
@@ -111,7 +111,7 @@ TEST_F (EditorMenus, MovingOrHidingTheWindowClosesTheMenuAResizeDoesNot)
             // Several watcher periods pass with the menu still open.
             pumpFor (100);
             EXPECT_TRUE (results->empty());
-            EXPECT_TRUE (ActionAccess::popupMenuOpen (editor));
+            EXPECT_TRUE (EditorAccess::popupMenuOpen (editor));
             EXPECT_EQ (menuWindows().size(), 1);
             editor.cancelEditorPopupMenu();
             ASSERT_TRUE (pumpUntil ([&] { return ! results->empty(); }, 1000));
@@ -134,13 +134,13 @@ TEST_F (EditorMenus, OutdatedMenusStillReportButLeaveTheCurrentOneAlone)
     {
         auto results = showMenu();
         editor.cancelEditorPopupMenu();
-        EXPECT_FALSE (ActionAccess::popupMenuOpen (editor));
-        EXPECT_FALSE (ActionAccess::watching (editor));
+        EXPECT_FALSE (EditorAccess::popupMenuOpen (editor));
+        EXPECT_FALSE (EditorAccess::watching (editor));
 
         ASSERT_TRUE (pumpUntil ([&] { return ! results->empty(); }));
         EXPECT_EQ (*results, std::vector<int> { 0 });
-        EXPECT_FALSE (ActionAccess::popupMenuOpen (editor));
-        EXPECT_FALSE (ActionAccess::watching (editor));
+        EXPECT_FALSE (EditorAccess::popupMenuOpen (editor));
+        EXPECT_FALSE (EditorAccess::watching (editor));
     }
 
     // A second menu takes the token; the first one's completion no longer ends the watch.
@@ -153,16 +153,16 @@ TEST_F (EditorMenus, OutdatedMenusStillReportButLeaveTheCurrentOneAlone)
 
         ASSERT_TRUE (pumpUntil ([&] { return ! first->empty(); }));
         EXPECT_EQ (*first, std::vector<int> { 0 });
-        EXPECT_TRUE (ActionAccess::popupMenuOpen (editor));
-        EXPECT_TRUE (ActionAccess::watching (editor));
+        EXPECT_TRUE (EditorAccess::popupMenuOpen (editor));
+        EXPECT_TRUE (EditorAccess::watching (editor));
         EXPECT_TRUE (second->empty());
 
         ASSERT_EQ (menuWindows().size(), 1);
         chooseWithKeys (*menuWindows().getFirst(), 1);
         ASSERT_TRUE (pumpUntil ([&] { return ! second->empty(); }));
         EXPECT_EQ (*second, std::vector<int> { 1 });
-        EXPECT_FALSE (ActionAccess::popupMenuOpen (editor));
-        EXPECT_FALSE (ActionAccess::watching (editor));
+        EXPECT_FALSE (EditorAccess::popupMenuOpen (editor));
+        EXPECT_FALSE (EditorAccess::watching (editor));
     }
 }
 

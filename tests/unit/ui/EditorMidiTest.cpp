@@ -11,7 +11,7 @@ namespace
 {
     using Editor = QuindraAudioProcessorEditor;
 
-    const juce::Colour green (0xff58da80u), red (0xffe84b59u), grey (0xff848a94u);
+    const juce::Colour green = Palette::activeGreen, red = Palette::rejectedRed, grey = Palette::ignoredGrey;
     const juce::Colour noProgramText = Palette::secondaryText.withAlpha ((juce::uint8) 0xC7);
 
     class MidiSectionFixture : public EditorFixture
@@ -43,7 +43,7 @@ namespace
             openedEditor->timerCallback();
         }
 
-        Editor::PerformanceMidiToggle& pill() { return EditorAccess::midiToggle (*openedEditor); }
+        Editor::PerformanceMidiToggle& pill() { return EditorAccess::directMidiToggle (*openedEditor); }
 
         double nowMs = 10000.0;
     };
@@ -233,7 +233,7 @@ TEST_F (MidiSectionFixture, ChannelComboSetsTheFilterAndFollowsTheProcessor)
 TEST_F (MidiSectionFixture, SectionButtonExpandsAndCollapsesTheSection)
 {
     auto& editor = open();
-    auto& button = EditorAccess::sectionButton (editor);
+    auto& button = EditorAccess::directMidiSectionButton (editor);
     auto& combo = EditorAccess::midiChannelCombo (editor);
 
     EXPECT_EQ (button.getButtonText(), juce::String::fromUTF8 ("Direct MIDI PC \xe2\x96\xbe"));

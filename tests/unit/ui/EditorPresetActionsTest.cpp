@@ -10,7 +10,7 @@ class EditorPresetActions : public EditorActionFixture
 protected:
     juce::AlertWindow* openSaveDialog()
     {
-        click (ActionAccess::saveButton (*editorOwner));
+        click (EditorAccess::saveButton (*editorOwner));
         pumpUntil ([] { return findAlertWindow ("Save Preset") != nullptr; }, 2000);
         return findAlertWindow ("Save Preset");
     }
@@ -30,10 +30,10 @@ protected:
     /** Picks a restore menu entry from the real menu, as a user with the keyboard would. */
     void chooseFromRestoreMenu (int enabledItemNumber)
     {
-        auto* menu = openMenu ([this] { click (ActionAccess::restoreButton (*editorOwner)); });
+        auto* menu = openMenu ([this] { click (EditorAccess::restoreButton (*editorOwner)); });
         ASSERT_NE (menu, nullptr);
         chooseWithKeys (*menu, enabledItemNumber);
-        ASSERT_TRUE (pumpUntil ([this] { return ! ActionAccess::popupMenuOpen (*editorOwner); }));
+        ASSERT_TRUE (pumpUntil ([this] { return ! EditorAccess::popupMenuOpen (*editorOwner); }));
         pumpFor (30);
     }
 
@@ -62,13 +62,19 @@ TEST_F (EditorPresetActions, SaveIntoAFactorySlotThroughTheDialog)
     auto& editor = openEditor();
     automate ("mix", 61.0f);
     editor.timerCallback();
-    ASSERT_TRUE (ActionAccess::modifiedMarker (editor).isVisible());
-    EXPECT_EQ (ActionAccess::saveButton (editor).getButtonText(), "Save As...");
+    ASSERT_TRUE (EditorAccess::modifiedMarker (editor).isVisible());
+    EXPECT_EQ (EditorAccess::saveButton (editor).getButtonText(), "Save As...");
 
     auto* dialog = openSaveDialog();
     ASSERT_NE (dialog, nullptr);
-    EXPECT_EQ (ActionAccess::saveDialog (editor), dialog);
+    EXPECT_EQ (EditorAccess::saveDialog (editor), dialog);
     EXPECT_EQ (alertMessage (*dialog), "Choose a Preset Bank slot for the current sound.");
+
+    // The dialog draws in the plug-in's fonts with a look-and-feel of its own, not one of the
+    // editor's, since it may outlive the window (see the closing test below).
+    EXPECT_NE (dynamic_cast<UiTypography::LookAndFeel*> (&dialog->getLookAndFeel()), nullptr);
+    EXPECT_NE (&dialog->getLookAndFeel(), &editor.getLookAndFeel());
+    EXPECT_NE (&dialog->getLookAndFeel(), &juce::LookAndFeel::getDefaultLookAndFeel());
 
     auto* slot = dialog->getComboBoxComponent ("slot");
     auto* name = dialog->getTextEditor ("name");
@@ -103,13 +109,13 @@ TEST_F (EditorPresetActions, SaveIntoAFactorySlotThroughTheDialog)
     }
 
     EXPECT_EQ (processor->getCurrentPresetIndex(), 5);
-    EXPECT_EQ (ActionAccess::editorPresetIndex (editor), 5);
-    EXPECT_EQ (ActionAccess::saveDialog (editor), nullptr);
-    EXPECT_EQ (ActionAccess::saveButton (editor).getButtonText(), "Save");
-    EXPECT_EQ (ActionAccess::presetCombo (editor).getText(), "006  Warm Tape");
+    EXPECT_EQ (EditorAccess::editorPresetIndex (editor), 5);
+    EXPECT_EQ (EditorAccess::saveDialog (editor), nullptr);
+    EXPECT_EQ (EditorAccess::saveButton (editor).getButtonText(), "Save");
+    EXPECT_EQ (EditorAccess::presetCombo (editor).getText(), "006  Warm Tape");
 
     editor.timerCallback();
-    EXPECT_FALSE (ActionAccess::modifiedMarker (editor).isVisible());
+    EXPECT_FALSE (EditorAccess::modifiedMarker (editor).isVisible());
     EXPECT_FALSE (processor->isModified());
 }
 
@@ -127,7 +133,7 @@ TEST_F (EditorPresetActions, CancelOrEscapeInTheDialogSavesNothing)
     static_cast<juce::Component*> (dialog)->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
     ASSERT_TRUE (pumpUntil ([&] { return safeDialog == nullptr; }));
     EXPECT_TRUE (presetFileNames().isEmpty());
-    EXPECT_EQ (ActionAccess::saveDialog (*editorOwner), nullptr);
+    EXPECT_EQ (EditorAccess::saveDialog (*editorOwner), nullptr);
 }
 
 TEST_F (EditorPresetActions, BlankNamesBecomeUntitled)
@@ -186,7 +192,7 @@ TEST_F (EditorPresetActions, SaveOverAUserPresetAsksFirstAndEscapeKeepsTheFile)
 {
     ASSERT_TRUE (processor->saveUserPreset (3, "Old Name"));
     auto& editor = openEditor();
-    auto& overlay = ActionAccess::overlay (editor);
+    auto& overlay = EditorAccess::confirmationOverlay (editor);
     const auto file = presetFile ("003 - Old Name.quindrapreset");
     ASSERT_TRUE (file.existsAsFile());
     automate ("mix", 12.0f);
@@ -195,7 +201,7 @@ TEST_F (EditorPresetActions, SaveOverAUserPresetAsksFirstAndEscapeKeepsTheFile)
     ASSERT_TRUE (file.loadFileAsData (before));
 
     // No dialog: the question names the slot's current name.
-    click (ActionAccess::saveButton (editor));
+    click (EditorAccess::saveButton (editor));
     EXPECT_EQ (countAlertWindows(), 0);
     ASSERT_TRUE (overlay.isVisible());
     auto texts = overlayTexts (overlay);
@@ -211,7 +217,7 @@ TEST_F (EditorPresetActions, SaveOverAUserPresetAsksFirstAndEscapeKeepsTheFile)
     EXPECT_EQ (afterEscape, before);
     EXPECT_TRUE (processor->isModified());
 
-    click (ActionAccess::saveButton (editor));
+    click (EditorAccess::saveButton (editor));
     pressOverlayButton (overlay, "Replace");
     EXPECT_EQ (presetFileNames(), juce::StringArray ({ "003 - Old Name.quindrapreset" }));
     juce::MemoryBlock afterReplace;
@@ -227,7 +233,7 @@ TEST_F (EditorPresetActions, ChoosingASlotWithAUserPresetInTheDialogAsksBeforeRe
     ASSERT_TRUE (processor->saveUserPreset (9, "Nine"));
     ASSERT_TRUE (processor->loadPreset (0));
     auto& editor = openEditor();
-    auto& overlay = ActionAccess::overlay (editor);
+    auto& overlay = EditorAccess::confirmationOverlay (editor);
 
     auto* dialog = openSaveDialog();
     ASSERT_NE (dialog, nullptr);
@@ -256,9 +262,9 @@ TEST_F (EditorPresetActions, FailedSaveIsReported)
 
     editor.savePresetToSlot (4, "Nowhere");
     EXPECT_EQ (takeFailureMessage ("Save Preset"), "Could not save the preset.");
-    EXPECT_EQ (ActionAccess::editorPresetIndex (editor), 4);
+    EXPECT_EQ (EditorAccess::editorPresetIndex (editor), 4);
     EXPECT_EQ (processor->getCurrentPresetIndex(), 0);
-    EXPECT_EQ (ActionAccess::saveButton (editor).getButtonText(), "Save As...");
+    EXPECT_EQ (EditorAccess::saveButton (editor).getButtonText(), "Save As...");
 }
 
 TEST_F (EditorPresetActions, ClosingTheWindowWhileTheSaveDialogIsOpenSavesNothing)
@@ -270,10 +276,15 @@ TEST_F (EditorPresetActions, ClosingTheWindowWhileTheSaveDialogIsOpenSavesNothin
 
     closeEditor();
 
-    // Whatever is left of the dialog, a press on Save finds the window gone.
+    // Whatever is left of the dialog still has its look-and-feel, and a press on Save finds
+    // the window gone.
     if (dialog != nullptr)
+    {
+        EXPECT_NE (dynamic_cast<UiTypography::LookAndFeel*> (&dialog->getLookAndFeel()), nullptr);
+
         if (auto* save = dialog->getButton ("Save"))
             save->triggerClick();
+    }
 
     EXPECT_TRUE (pumpUntil ([&] { return dialog == nullptr; }, 2000));
     pumpFor (50);
@@ -310,7 +321,7 @@ TEST_F (EditorPresetActions, RestoreMenuEnablesWhatCanBeRestored)
         juce::StringArray expected;
         expected.add (juce::String ("1:Restore Current Preset") + (c.currentEnabled ? "" : " (disabled)"));
         expected.add (juce::String ("2:Restore Entire Bank...") + (c.bankEnabled ? "" : " (disabled)"));
-        EXPECT_EQ (menuItems (ActionAccess::restoreMenu (editor)), expected);
+        EXPECT_EQ (menuItems (EditorAccess::restoreMenu (editor)), expected);
         closeEditor();
     }
 }
@@ -321,7 +332,7 @@ TEST_F (EditorPresetActions, RestoreTheCurrentSlotThenTheWholeBankFromTheMenu)
     ASSERT_TRUE (processor->saveUserPreset (7, "Seven"));
     ASSERT_TRUE (processor->saveUserPreset (2, "Two"));
     auto& editor = openEditor();
-    auto& overlay = ActionAccess::overlay (editor);
+    auto& overlay = EditorAccess::confirmationOverlay (editor);
     const auto factoryName = QuindraAudioProcessor::getFactoryPresetDisplayName (2);
 
     chooseFromRestoreMenu (1);
@@ -335,8 +346,8 @@ TEST_F (EditorPresetActions, RestoreTheCurrentSlotThenTheWholeBankFromTheMenu)
     EXPECT_EQ (presetFileNames(), juce::StringArray ({ "007 - Seven.quindrapreset" }));
     EXPECT_EQ (processor->getCurrentPresetIndex(), 2);
     EXPECT_EQ (processor->getPresetDisplayName (2), factoryName);
-    EXPECT_EQ (ActionAccess::presetCombo (editor).getText(), "003  " + factoryName);
-    EXPECT_EQ (ActionAccess::saveButton (editor).getButtonText(), "Save As...");
+    EXPECT_EQ (EditorAccess::presetCombo (editor).getText(), "003  " + factoryName);
+    EXPECT_EQ (EditorAccess::saveButton (editor).getButtonText(), "Save As...");
 
     // Only slot 7 has a file now, so the bank entry is the first one enabled.
     automate ("mix", 3.0f);
@@ -350,7 +361,7 @@ TEST_F (EditorPresetActions, RestoreTheCurrentSlotThenTheWholeBankFromTheMenu)
     EXPECT_TRUE (presetFileNames().isEmpty());
     EXPECT_EQ (processor->getCurrentPresetIndex(), 2);
     EXPECT_FALSE (processor->isModified());
-    EXPECT_FALSE (ActionAccess::modifiedMarker (editor).isVisible());
+    EXPECT_FALSE (EditorAccess::modifiedMarker (editor).isVisible());
 }
 
 TEST_F (EditorPresetActions, FailedRemovalIsReportedAndLosesNoFile)
@@ -376,7 +387,7 @@ TEST_F (EditorPresetActions, FailedRemovalIsReportedAndLosesNoFile)
     ASSERT_TRUE (processor->saveUserPreset (8, "Eight"));
     ASSERT_TRUE (processor->saveUserPreset (2, "Two"));
     auto& editor = openEditor();
-    auto& overlay = ActionAccess::overlay (editor);
+    auto& overlay = EditorAccess::confirmationOverlay (editor);
     const auto before = presetFile ("002 - Two.quindrapreset").loadFileAsString();
 
     // Every move of the removal fails, as on a folder another program holds open.
@@ -401,7 +412,7 @@ TEST_F (EditorPresetActions, AnsweringAfterAProgramChangeRestoresNoOtherSlot)
     ASSERT_TRUE (processor->saveUserPreset (4, "Four"));
     ASSERT_TRUE (processor->saveUserPreset (2, "Two"));
     auto& editor = openEditor();
-    auto& overlay = ActionAccess::overlay (editor);
+    auto& overlay = EditorAccess::confirmationOverlay (editor);
 
     editor.confirmRestoreCurrentPreset();
     ASSERT_EQ (overlayTexts (overlay).message, "Restore preset 003 to its original state?");
@@ -431,7 +442,7 @@ TEST_F (EditorPresetActions, LoadImportsAChosenFileAndCancelChangesNothing)
 
     auto& editor = openEditor();
 
-    click (ActionAccess::loadButton (editor));
+    click (EditorAccess::loadButton (editor));
     ASSERT_EQ (fileDialogs.size(), 1u);
     EXPECT_EQ (fileDialogs[0].title, "Load Quindra Preset");
     EXPECT_EQ (fileDialogs[0].initialLocation, QuindraAudioProcessor::getUserPresetDirectory());
@@ -442,15 +453,15 @@ TEST_F (EditorPresetActions, LoadImportsAChosenFileAndCancelChangesNothing)
     const auto stateBefore = processor->buildStateTree (true).toXmlString();
     chooseFile (juce::File());
     EXPECT_EQ (processor->buildStateTree (true).toXmlString(), stateBefore);
-    EXPECT_FALSE (ActionAccess::modifiedMarker (editor).isVisible());
+    EXPECT_FALSE (EditorAccess::modifiedMarker (editor).isVisible());
 
-    click (ActionAccess::loadButton (editor));
+    click (EditorAccess::loadButton (editor));
     chooseFile (imported);
     EXPECT_NEAR (valueOf ("mix"), 44.0f, 1.0e-3f);
     EXPECT_EQ (processor->getCurrentPresetIndex(), 0);
     EXPECT_TRUE (processor->isModified());
-    EXPECT_TRUE (ActionAccess::modifiedMarker (editor).isVisible());
-    EXPECT_EQ (ActionAccess::presetCombo (editor).getText(), "001  Stored Name");
+    EXPECT_TRUE (EditorAccess::modifiedMarker (editor).isVisible());
+    EXPECT_EQ (EditorAccess::presetCombo (editor).getText(), "001  Stored Name");
     EXPECT_TRUE (presetFileNames().isEmpty());
 }
 
@@ -477,11 +488,11 @@ TEST_F (EditorPresetActions, LoadReportsFilesItCannotImport)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.file.getFileName());
-        click (ActionAccess::loadButton (editor));
+        click (EditorAccess::loadButton (editor));
         chooseFile (c.file);
         EXPECT_EQ (takeFailureMessage ("Load Preset"), c.message);
         EXPECT_EQ (processor->buildStateTree (true).toXmlString(), stateBefore);
-        EXPECT_FALSE (ActionAccess::modifiedMarker (editor).isVisible());
+        EXPECT_FALSE (EditorAccess::modifiedMarker (editor).isVisible());
     }
 }
 
@@ -490,7 +501,7 @@ TEST_F (EditorPresetActions, FolderIsCreatedAndHandedToTheFileBrowser)
     auto& editor = openEditor();
     ASSERT_FALSE (presetFolder().exists());
 
-    click (ActionAccess::folderButton (editor));
+    click (EditorAccess::folderButton (editor));
 
     EXPECT_TRUE (presetFolder().isDirectory());
     EXPECT_EQ (revealedFolders, juce::Array<juce::File> ({ presetFolder() }));
@@ -508,12 +519,12 @@ TEST_F (EditorPresetActions, EndToEndClickTargetsLieOnTheirControls)
         return c.getBounds().reduced (3).contains (p.x, p.y);
     };
 
-    EXPECT_TRUE (contains (ActionAccess::saveButton (editor), EditorClickTargets::saveButton))
-        << ActionAccess::saveButton (editor).getBounds().toString();
-    EXPECT_TRUE (contains (ActionAccess::restoreButton (editor), EditorClickTargets::restoreButton))
-        << ActionAccess::restoreButton (editor).getBounds().toString();
+    EXPECT_TRUE (contains (EditorAccess::saveButton (editor), EditorClickTargets::saveButton))
+        << EditorAccess::saveButton (editor).getBounds().toString();
+    EXPECT_TRUE (contains (EditorAccess::restoreButton (editor), EditorClickTargets::restoreButton))
+        << EditorAccess::restoreButton (editor).getBounds().toString();
 
-    auto& overlay = ActionAccess::overlay (editor);
+    auto& overlay = EditorAccess::confirmationOverlay (editor);
     editor.confirmRestoreEntireBank();
     ASSERT_TRUE (overlay.isVisible());
     EXPECT_EQ (overlay.getBounds(), editor.getLocalBounds());

@@ -123,7 +123,7 @@ TEST_F (EditorFixture, ChoosingTheSelectedRoutingItemChangesNothingAndTellsTheHo
 
     EditorAccess::syncPhaseSlider (editor).onValueChange();
 
-    EXPECT_TRUE (sameRecords (processor->getTopology(), before));
+    EXPECT_TRUE (isSameTopology (processor->getTopology(), before));
     EXPECT_TRUE (recorder.details.empty());
     EXPECT_EQ (EditorAccess::connectCombo (editor).getText(), juce::String ("L2"));
     EXPECT_EQ (EditorAccess::syncCombo (editor).getText(), juce::String ("L7"));

@@ -11,7 +11,8 @@ using EditorSupport = EditorActionFixture;
 
 TEST_F (EditorSupport, MenuOffersMailAndDiagnostics)
 {
-    EXPECT_EQ (menuItems (ActionAccess::supportMenu()), juce::StringArray ({ "1:Email Support...", "2:Diagnostics..." }));
+    auto& editor = openEditor();
+    EXPECT_EQ (menuItems (EditorAccess::supportMenu (editor)), juce::StringArray ({ "1:Email Support...", "2:Diagnostics..." }));
 }
 
 TEST_F (EditorSupport, MailLinkCarriesTheConfiguredAddressAndSubject)
@@ -19,11 +20,11 @@ TEST_F (EditorSupport, MailLinkCarriesTheConfiguredAddressAndSubject)
     auto& editor = openEditor();
     const juce::String expected = "mailto:" QUINDRA_SUPPORT_EMAIL "?subject=Quindra%20Support";
 
-    EXPECT_EQ (ActionAccess::supportMailLink(), expected);
+    EXPECT_EQ (EditorAccess::supportMailLink(), expected);
 
     editor.handleSupportMenuResult (emailItem);
     EXPECT_EQ (openedLinks, juce::StringArray ({ expected }));
-    EXPECT_FALSE (ActionAccess::overlay (editor).isVisible());
+    EXPECT_FALSE (EditorAccess::confirmationOverlay (editor).isVisible());
 }
 
 TEST_F (EditorSupport, DiagnosticsTextFollowsTheProcessor)
@@ -73,7 +74,7 @@ TEST_F (EditorSupport, DiagnosticsTextFollowsTheProcessor)
 TEST_F (EditorSupport, DiagnosticsShowInTheMessagePanelUnlessAQuestionIsOpen)
 {
     auto& editor = openEditor();
-    auto& overlay = ActionAccess::overlay (editor);
+    auto& overlay = EditorAccess::confirmationOverlay (editor);
 
     editor.handleSupportMenuResult (diagnosticsItem);
     ASSERT_TRUE (overlay.isVisible());
@@ -105,7 +106,7 @@ TEST_F (EditorSupport, MenuChoicesRunTheirActionAndADismissedMenuDoesNothing)
 {
     QUINDRA_REQUIRE_DISPLAY();
     auto& editor = openEditor();
-    auto& overlay = ActionAccess::overlay (editor);
+    auto& overlay = EditorAccess::confirmationOverlay (editor);
 
     struct Case
     {
@@ -126,7 +127,7 @@ TEST_F (EditorSupport, MenuChoicesRunTheirActionAndADismissedMenuDoesNothing)
         SCOPED_TRACE (c.what);
         openedLinks.clear();
 
-        auto* menu = openMenu ([&] { click (ActionAccess::supportButton (editor)); });
+        auto* menu = openMenu ([&] { click (EditorAccess::supportButton (editor)); });
         ASSERT_NE (menu, nullptr);
 
         if (c.enabledItemToPick == 0)
@@ -134,7 +135,7 @@ TEST_F (EditorSupport, MenuChoicesRunTheirActionAndADismissedMenuDoesNothing)
         else
             chooseWithKeys (*menu, c.enabledItemToPick);
 
-        ASSERT_TRUE (pumpUntil ([&editor] { return ! ActionAccess::popupMenuOpen (editor); }));
+        ASSERT_TRUE (pumpUntil ([&editor] { return ! EditorAccess::popupMenuOpen (editor); }));
         pumpFor (30);
 
         EXPECT_EQ (openedLinks.size(), c.mailOpened ? 1 : 0);

@@ -1,12 +1,9 @@
 #include "support/PaintTestHelpers.h"
 
 #include "ui/editor/ConfirmationOverlay.h"
-#include "ui/style/ControlLookAndFeel.h"
+#include "ui/style/EditorLookAndFeels.h"
 #include "ui/style/Palette.h"
-#include "ui/style/PresetPopupLookAndFeel.h"
-#include "ui/style/RailLookAndFeel.h"
 #include "ui/style/StyleAppliers.h"
-#include "ui/style/WarningTooltipLookAndFeel.h"
 
 #include <iostream>
 #include <list>
@@ -62,11 +59,11 @@ namespace
         std::vector<std::function<void (juce::Graphics&)>> drawings;
     };
 
-    juce::TextButton& addButton (Gallery& gallery, juce::Rectangle<int> bounds, const juce::String& text,
-                                 bool dialog, bool on, bool enabled)
+    juce::TextButton& addButton (Gallery& gallery, EditorLookAndFeels& lookAndFeels, juce::Rectangle<int> bounds,
+                                 const juce::String& text, bool dialog, bool on, bool enabled)
     {
         auto& button = gallery.add<juce::TextButton> (bounds, text);
-        dialog ? applyDialogButtonStyle (button) : applyControlButtonStyle (button);
+        dialog ? applyDialogButtonStyle (button, lookAndFeels) : applyControlButtonStyle (button, lookAndFeels);
         button.setClickingTogglesState (true);
         button.setToggleState (on, juce::dontSendNotification);
         button.setEnabled (enabled);
@@ -99,30 +96,29 @@ namespace
 TEST (Gallery, RendersEveryStyledWidgetIntoOnePng)
 {
     // Look-and-feels first, so they outlive the widgets that use them.
-    auto rail = makeRailLookAndFeel();
-    auto tooltips = makeWarningTooltipLookAndFeel();
+    EditorLookAndFeels lookAndFeels;
     Gallery gallery;
 
     // Buttons: control and dialog, off / on / disabled / disabled on.
     gallery.headings.push_back ({ "CONTROL BUTTONS  (off, on, disabled, disabled on, two lines)", 16 });
-    addButton (gallery, { 20, 40, 110, 30 }, "Save", false, false, true);
-    addButton (gallery, { 140, 40, 110, 30 }, "More", false, true, true);
-    addButton (gallery, { 260, 40, 110, 30 }, "Restore", false, false, false);
-    addButton (gallery, { 380, 40, 110, 30 }, "Folder", false, true, false);
-    addButton (gallery, { 500, 36, 120, 38 }, "Direct MIDI PC with a long label", false, false, true);
+    addButton (gallery, lookAndFeels, { 20, 40, 110, 30 }, "Save", false, false, true);
+    addButton (gallery, lookAndFeels, { 140, 40, 110, 30 }, "More", false, true, true);
+    addButton (gallery, lookAndFeels, { 260, 40, 110, 30 }, "Restore", false, false, false);
+    addButton (gallery, lookAndFeels, { 380, 40, 110, 30 }, "Folder", false, true, false);
+    addButton (gallery, lookAndFeels, { 500, 36, 120, 38 }, "Direct MIDI PC with a long label", false, false, true);
 
     gallery.headings.push_back ({ "DIALOG BUTTONS  (off, on, disabled, 12 px high)", 86 });
-    addButton (gallery, { 20, 110, 110, 32 }, "Support", true, false, true);
-    addButton (gallery, { 140, 110, 110, 32 }, "Replace", true, true, true)
+    addButton (gallery, lookAndFeels, { 20, 110, 110, 32 }, "Support", true, false, true);
+    addButton (gallery, lookAndFeels, { 140, 110, 110, 32 }, "Replace", true, true, true)
         .setColour (juce::TextButton::buttonColourId, Palette::accentPurple.withAlpha ((juce::uint8) 0xD1));
-    addButton (gallery, { 260, 110, 110, 32 }, "Cancel", true, false, false);
-    addButton (gallery, { 380, 120, 110, 12 }, "Tiny", true, false, true);
+    addButton (gallery, lookAndFeels, { 260, 110, 110, 32 }, "Cancel", true, false, false);
+    addButton (gallery, lookAndFeels, { 380, 120, 110, 12 }, "Tiny", true, false, true);
 
     // Combo, toggle, caption, text editor.
     gallery.headings.push_back ({ "COMBO, TOGGLE, CAPTION, TEXT EDITOR", 156 });
     auto& combo = gallery.add<juce::ComboBox> ({ 20, 180, 220, 28 });
-    applyControlComboStyle (combo);
-    combo.setLookAndFeel (&getPresetPopupLookAndFeel());
+    applyControlComboStyle (combo, lookAndFeels);
+    combo.setLookAndFeel (&lookAndFeels.presetPopup);
     combo.addItem ("004 Wide Taps", 1);
     combo.setSelectedId (1, juce::dontSendNotification);
 
@@ -140,9 +136,8 @@ TEST (Gallery, RendersEveryStyledWidgetIntoOnePng)
 
     // Pop-up menu drawn through the look-and-feel's own calls.
     gallery.headings.push_back ({ "PRESET POP-UP  (ticked, highlighted, separator, inactive, highlighted inactive, sub-menu)", 226 });
-    gallery.drawings.push_back ([] (juce::Graphics& g)
+    gallery.drawings.push_back ([&popup = lookAndFeels.presetPopup] (juce::Graphics& g)
     {
-        auto& popup = getPresetPopupLookAndFeel();
         const juce::Rectangle<int> menu (20, 250, 300, 6 * 30 + 10);
 
         juce::Graphics::ScopedSaveState state (g);
@@ -173,14 +168,14 @@ TEST (Gallery, RendersEveryStyledWidgetIntoOnePng)
 
     // Sliders: horizontal rails at both ends, in between and disabled; vertical rails.
     gallery.headings.push_back ({ "RAIL SLIDERS  (min, mid, max, disabled; vertical min, mid, max, disabled)", 456 });
-    addRail (gallery, *rail, { 20, 480, 320, 24 }, juce::Slider::LinearHorizontal, 0.0, true);
-    addRail (gallery, *rail, { 20, 510, 320, 24 }, juce::Slider::LinearHorizontal, 3.3, true);
-    addRail (gallery, *rail, { 20, 540, 320, 24 }, juce::Slider::LinearHorizontal, 10.0, true);
-    addRail (gallery, *rail, { 20, 570, 320, 24 }, juce::Slider::LinearHorizontal, 6.0, false);
-    addRail (gallery, *rail, { 380, 480, 30, 120 }, juce::Slider::LinearVertical, 0.0, true);
-    addRail (gallery, *rail, { 420, 480, 30, 120 }, juce::Slider::LinearVertical, 5.0, true);
-    addRail (gallery, *rail, { 460, 480, 30, 120 }, juce::Slider::LinearVertical, 10.0, true);
-    addRail (gallery, *rail, { 500, 480, 30, 120 }, juce::Slider::LinearVertical, 7.0, false);
+    addRail (gallery, lookAndFeels.rail, { 20, 480, 320, 24 }, juce::Slider::LinearHorizontal, 0.0, true);
+    addRail (gallery, lookAndFeels.rail, { 20, 510, 320, 24 }, juce::Slider::LinearHorizontal, 3.3, true);
+    addRail (gallery, lookAndFeels.rail, { 20, 540, 320, 24 }, juce::Slider::LinearHorizontal, 10.0, true);
+    addRail (gallery, lookAndFeels.rail, { 20, 570, 320, 24 }, juce::Slider::LinearHorizontal, 6.0, false);
+    addRail (gallery, lookAndFeels.rail, { 380, 480, 30, 120 }, juce::Slider::LinearVertical, 0.0, true);
+    addRail (gallery, lookAndFeels.rail, { 420, 480, 30, 120 }, juce::Slider::LinearVertical, 5.0, true);
+    addRail (gallery, lookAndFeels.rail, { 460, 480, 30, 120 }, juce::Slider::LinearVertical, 10.0, true);
+    addRail (gallery, lookAndFeels.rail, { 500, 480, 30, 120 }, juce::Slider::LinearVertical, 7.0, false);
 
     // Tooltips, sized the way the tooltip window sizes them.
     gallery.headings.push_back ({ "TOOLTIPS  (plain, warning, wrapped)", 616 });
@@ -196,11 +191,11 @@ TEST (Gallery, RendersEveryStyledWidgetIntoOnePng)
 
     for (const auto& tip : tips)
     {
-        const auto size = tooltips->getTooltipBounds (tip, { 0, 0 }, { 0, 0, 4000, 4000 });
+        const auto size = lookAndFeels.warningTooltip.getTooltipBounds (tip, { 0, 0 }, { 0, 0, 4000, 4000 });
         const juce::Rectangle<int> area (tipX, 640, size.getWidth(), size.getHeight());
         tipX += size.getWidth() + 20;
 
-        gallery.drawings.push_back ([&lookAndFeel = *tooltips, tip, area] (juce::Graphics& g)
+        gallery.drawings.push_back ([&lookAndFeel = lookAndFeels.warningTooltip, tip, area] (juce::Graphics& g)
         {
             juce::Graphics::ScopedSaveState state (g);
             g.reduceClipRegion (area);
@@ -215,7 +210,7 @@ TEST (Gallery, RendersEveryStyledWidgetIntoOnePng)
     backdrop1.setText ("Editor content under the scrim", juce::dontSendNotification);
     backdrop1.setColour (juce::Label::backgroundColourId, Palette::selectionPurple);
     // Added hidden, as the editor does: a visible overlay refuses new requests.
-    auto& confirmation = gallery.add<ConfirmationOverlay> ({ 20, 740, 460, 300 });
+    auto& confirmation = gallery.add<ConfirmationOverlay> ({ 20, 740, 460, 300 }, lookAndFeels);
     confirmation.setVisible (false);
     confirmation.showConfirmation ("Restore Factory Bank",
                                    "All 128 slots go back to their factory presets. User preset files are removed.",
@@ -224,7 +219,7 @@ TEST (Gallery, RendersEveryStyledWidgetIntoOnePng)
     auto& backdrop2 = gallery.add<juce::Label> ({ 500, 740, 720, 370 });
     backdrop2.setText ("Editor content under the scrim", juce::dontSendNotification);
     backdrop2.setColour (juce::Label::backgroundColourId, Palette::selectionPurple);
-    auto& message = gallery.add<ConfirmationOverlay> ({ 500, 740, 720, 370 });
+    auto& message = gallery.add<ConfirmationOverlay> ({ 500, 740, 720, 370 }, lookAndFeels);
     message.setVisible (false);
     message.showMessage ("Diagnostics",
                          "Quindra 1.0.2 (VST3)\nPreset slot 004, not modified\nDirect MIDI off, channel any",

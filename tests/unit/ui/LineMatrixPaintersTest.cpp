@@ -1,44 +1,18 @@
+#include "support/EditorTestAccess.h"
 #include "support/PaintTestHelpers.h"
 
 #include "processor/PluginProcessor.h"
 #include "ui/editor/EditorLayoutGeometry.h"
 #include "ui/editor/LineMatrixPainters.h"
-#include "ui/editor/PluginEditor.h"
 #include "ui/style/Palette.h"
-
-namespace
-{
-    struct PaintTag;
-}
-
-template <>
-struct QuindraEditorTestAccess<PaintTag>
-{
-    static juce::Label& modifiedMarker (QuindraAudioProcessorEditor& e) { return e.modifiedMarker; }
-};
 
 // The overview band's painters and texts, painted into images with no display.
 namespace
 {
     using R = juce::Rectangle<int>;
 
-    const juce::Colour matrixBackground { 0xff08090fu };
-    const juce::Colour lineOnDot { 0xff58da80u };
-    const juce::Colour gainPanelBackground { 0xff0b0b12u };
-
     const juce::Colour litSegment = Palette::accentPurple.withAlpha ((juce::uint8) 0xF2);
     const juce::Colour unlitSegment = Palette::outline.withAlpha ((juce::uint8) 0xB8);
-
-    LineTopology topology (int input, int groupStart, int groupEnd, int sync, float syncPhase)
-    {
-        LineTopology t;
-        t.input = input;
-        t.groupStart = groupStart;
-        t.groupEnd = groupEnd;
-        t.sync = sync;
-        t.syncPhase = syncPhase;
-        return t;
-    }
 
     struct Rows
     {
@@ -115,11 +89,11 @@ TEST (LineMatrixTexts, PanConnectGroupSyncAndSlotNumbers)
 
     struct TopologyCase { LineTopology t; const char* connect; const char* group; const char* sync; };
     const TopologyCase topologies[] {
-        { topology (-1, -1, -1, -1, 0.0f), "Direct", "-", "Free" },
-        { topology (0, 1, 3, 2, 0.0f), "L1", "2-4", "L3 +0.00" },
-        { topology (6, 4, 4, 0, 2.5f), "L7", "5-5", "L1 +2.50" },
-        { topology (2, 5, 3, 7, 10.0f), "L3", "-", "L8 +10.00" },   // end before start: no group
-        { topology (-3, -1, 6, 1, -0.25f), "Direct", "-", "L2 -0.25" }, // a stray end alone, a negative phase
+        { LineTopology { -1, -1, -1, -1, 0.0f }, "Direct", "-", "Free" },
+        { LineTopology { 0, 1, 3, 2, 0.0f }, "L1", "2-4", "L3 +0.00" },
+        { LineTopology { 6, 4, 4, 0, 2.5f }, "L7", "5-5", "L1 +2.50" },
+        { LineTopology { 2, 5, 3, 7, 10.0f }, "L3", "-", "L8 +10.00" },   // end before start: no group
+        { LineTopology { -3, -1, 6, 1, -0.25f }, "Direct", "-", "L2 -0.25" }, // a stray end alone, a negative phase
     };
 
     for (const auto& c : topologies)
@@ -232,7 +206,7 @@ TEST (LineMatrixPainters, LastRowTakesTheRemainderOfTheBody)
 
     // The separator at the row's bottom edge, a pixel above the matrix outline.
     const auto separator = Palette::outline.withAlpha ((juce::uint8) 0x94);
-    EXPECT_TRUE (PaintTest::pixelNear (image, 450, lastTop - 1, matrixBackground.overlaidWith (separator)));
+    EXPECT_TRUE (PaintTest::pixelNear (image, 450, lastTop - 1, Palette::bandBackground.overlaidWith (separator)));
 }
 
 TEST (LineMatrixPainters, OffRowsAtThirtyPercentSelectedMarkerAtFullStrength)
@@ -248,8 +222,8 @@ TEST (LineMatrixPainters, OffRowsAtThirtyPercentSelectedMarkerAtFullStrength)
     const auto rowMiddle = [&] (int i) { return 42 + i * rowHeight + rowHeight / 2; };
 
     // The LINE dot sits 16 px right of the row's left edge (8 px strip inset, 8 px into the column).
-    EXPECT_TRUE (PaintTest::pixelNear (image, 16, rowMiddle (0), lineOnDot));
-    EXPECT_TRUE (PaintTest::pixelNear (image, 16, rowMiddle (4), matrixBackground.overlaidWith (Palette::dimText.withAlpha (0.3f)), 4));
+    EXPECT_TRUE (PaintTest::pixelNear (image, 16, rowMiddle (0), Palette::activeGreen));
+    EXPECT_TRUE (PaintTest::pixelNear (image, 16, rowMiddle (4), Palette::bandBackground.overlaidWith (Palette::dimText.withAlpha (0.3f)), 4));
 
     // The selected, off row: marker solid, dot dimmed over the highlight.
     EXPECT_TRUE (PaintTest::pixelNear (image, 3, rowMiddle (2), Palette::accentPurple));
@@ -307,7 +281,7 @@ TEST (LineMatrixPainters, FontsGrowAtWidth850)
     const auto ink = [] (int width, R region)
     {
         const auto image = paintMatrix ({ 0, 0, width, 300 }, Rows(), 7);
-        return inkIn (image, region, matrixBackground);
+        return inkIn (image, region, Palette::bandBackground);
     };
 
     const R header (8, 1, 800, 40);
@@ -330,12 +304,12 @@ TEST (LineMatrixPainters, GainPanelBackgroundCaptionAndValueSize)
     const auto narrow = panel (119);
     const auto wide = panel (120);
 
-    EXPECT_TRUE (PaintTest::pixelNear (narrow, 5, 150, gainPanelBackground));
-    EXPECT_TRUE (PaintTest::pixelNear (narrow, 0, 150, gainPanelBackground.overlaidWith (Palette::outline.withAlpha ((juce::uint8) 0xB8))));
+    EXPECT_TRUE (PaintTest::pixelNear (narrow, 5, 150, Palette::gainPanelBackground));
+    EXPECT_TRUE (PaintTest::pixelNear (narrow, 0, 150, Palette::gainPanelBackground.overlaidWith (Palette::outline.withAlpha ((juce::uint8) 0xB8))));
 
     // The caption in its 16 px band from y 10, the value in its 34 px band from y 54.
-    EXPECT_GT (inkIn (narrow, { 12, 10, 95, 16 }, gainPanelBackground), 1000.0);
-    EXPECT_EQ (inkIn (narrow, { 12, 27, 95, 26 }, gainPanelBackground), 0.0);
+    EXPECT_GT (inkIn (narrow, { 12, 10, 95, 16 }, Palette::gainPanelBackground), 1000.0);
+    EXPECT_EQ (inkIn (narrow, { 12, 27, 95, 26 }, Palette::gainPanelBackground), 0.0);
 
     const auto narrowHeight = inkHeight (narrow, { 10, 54, 99, 34 }, 128);
     const auto wideHeight = inkHeight (wide, { 10, 54, 100, 34 }, 128);
@@ -362,7 +336,7 @@ TEST (EditorPaint, ModifiedBadgeOnlyWhenTheMarkerIsVisibleAndPlaced)
 {
     QuindraAudioProcessor processor;
     QuindraAudioProcessorEditor editor (processor);
-    auto& marker = QuindraEditorTestAccess<PaintTag>::modifiedMarker (editor);
+    auto& marker = EditorAccess::modifiedMarker (editor);
 
     // paintOverChildren draws nothing but the badge, so an unmodified window paints nothing.
     const auto overChildren = [&] { return PaintTest::paint (editor.getWidth(), editor.getHeight(),
@@ -437,11 +411,10 @@ TEST (EditorPaint, HeaderLogoNameAndLinePanelTitle)
 
     // 1120 x 720: header (11, 11, 1098, 63). The 40 px logo from x 25, the name from x 71.
     const auto image = ownPaint();
-    const juce::Colour headerBackground (0xff08090fu);
-    const auto isBackground = [&] (juce::Colour c) { return PaintTest::colourNear (c, headerBackground, 2); };
+    const auto isBackground = [] (juce::Colour c) { return PaintTest::colourNear (c, Palette::bandBackground, 2); };
     EXPECT_GT (PaintTest::countPixels (image, { 25, 23, 40, 40 }, [&] (juce::Colour c) { return ! isBackground (c); }), 800);
     EXPECT_GT (PaintTest::countPixels (image, { 71, 27, 100, 30 }, [] (juce::Colour c)
-                                       { return PaintTest::colourNear (c, juce::Colour (0xffa86cffu), 12); }), 50);
+                                       { return PaintTest::colourNear (c, Palette::productNameText, 12); }), 50);
     EXPECT_EQ (PaintTest::countPixels (image, { 11, 12, 13, 60 }, [&] (juce::Colour c) { return ! isBackground (c); }), 0);
 
     // The title follows the selected line: eight lines, eight different titles.
@@ -466,7 +439,7 @@ TEST (EditorPaint, HeaderLogoNameAndLinePanelTitle)
 
     for (int x : { 20, 500, 1100 })
         for (int y : { strip.getY(), strip.getY() + 1 })
-            EXPECT_TRUE (PaintTest::pixelNear (low, x, y, juce::Colour (0xff06080du), 1)) << x << ", " << y;
+            EXPECT_TRUE (PaintTest::pixelNear (low, x, y, Palette::windowBackground, 1)) << x << ", " << y;
 
     // A header narrower than 24 px has no room for the logo or the name: only its background.
     editor.setSize (42, 720);

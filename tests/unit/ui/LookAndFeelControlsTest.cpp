@@ -1,7 +1,6 @@
 #include "support/PaintTestHelpers.h"
 
-#include "ui/style/ControlLookAndFeel.h"
-#include "ui/style/DialogButtonLookAndFeel.h"
+#include "ui/style/EditorLookAndFeels.h"
 #include "ui/style/Palette.h"
 #include "ui/style/PresetPopupLookAndFeel.h"
 #include "ui/style/StyleAppliers.h"
@@ -31,7 +30,8 @@ namespace
 
 TEST (LookAndFeelButtons, BackgroundIsAVerticalGradientAndPurpleWhenOn)
 {
-    auto& lookAndFeel = getControlLookAndFeel();
+    EditorLookAndFeels lookAndFeels;
+    auto& lookAndFeel = lookAndFeels.control;
 
     struct Case
     {
@@ -49,7 +49,7 @@ TEST (LookAndFeelButtons, BackgroundIsAVerticalGradientAndPurpleWhenOn)
     {
         SCOPED_TRACE (c.what);
         juce::TextButton button;
-        applyControlButtonStyle (button);
+        applyControlButtonStyle (button, lookAndFeels);
         button.setColour (juce::TextButton::buttonOnColourId, juce::Colours::red);
         button.setClickingTogglesState (true);
         button.setToggleState (c.on, juce::dontSendNotification);
@@ -102,10 +102,11 @@ TEST (LookAndFeelButtons, BackgroundIsAVerticalGradientAndPurpleWhenOn)
 
 TEST (LookAndFeelButtons, EnabledStateAndFocusLeaveTheBackgroundAlone)
 {
-    auto& lookAndFeel = getControlLookAndFeel();
+    EditorLookAndFeels lookAndFeels;
+    auto& lookAndFeel = lookAndFeels.control;
 
     juce::TextButton button;
-    applyControlButtonStyle (button);
+    applyControlButtonStyle (button, lookAndFeels);
     button.setSize (90, 28);
 
     const auto enabled = buttonBackground (lookAndFeel, button);
@@ -117,7 +118,8 @@ TEST (LookAndFeelButtons, EnabledStateAndFocusLeaveTheBackgroundAlone)
 
 TEST (LookAndFeelButtons, DegenerateButtonDrawsNoBackground)
 {
-    auto& lookAndFeel = getControlLookAndFeel();
+    EditorLookAndFeels lookAndFeels;
+    auto& lookAndFeel = lookAndFeels.control;
 
     struct Case { int width, height; bool drawn; };
     const Case cases[] { { 1, 30, false }, { 30, 1, false }, { 1, 1, false }, { 0, 0, false }, { 3, 3, true } };
@@ -126,7 +128,7 @@ TEST (LookAndFeelButtons, DegenerateButtonDrawsNoBackground)
     {
         SCOPED_TRACE (juce::String (c.width) + " x " + juce::String (c.height));
         juce::TextButton button;
-        applyControlButtonStyle (button);
+        applyControlButtonStyle (button, lookAndFeels);
         button.setSize (c.width, c.height);
 
         const auto image = PaintTest::paint (4, 4, [&] (juce::Graphics& g)
@@ -140,7 +142,8 @@ TEST (LookAndFeelButtons, DegenerateButtonDrawsNoBackground)
 
 TEST (LookAndFeelButtons, TextAlphaFollowsEnabledStateAndToggleColour)
 {
-    auto& lookAndFeel = getControlLookAndFeel();
+    EditorLookAndFeels lookAndFeels;
+    auto& lookAndFeel = lookAndFeels.control;
 
     struct Case
     {
@@ -190,12 +193,14 @@ TEST (LookAndFeelButtons, ButtonFontsByLookAndFeel)
         float fontHeight;
     };
 
+    EditorLookAndFeels lookAndFeels;
+
     const Case cases[] {
-        { "control, 24 px", &getControlLookAndFeel(), 24, Face::medium, 14.4f },
-        { "control, 40 px", &getControlLookAndFeel(), 40, Face::medium, 16.0f },
-        { "dialog, 36 px", &getDialogButtonLookAndFeel(), 36, Face::semiBold, 13.5f },
-        { "dialog, 20 px", &getDialogButtonLookAndFeel(), 20, Face::semiBold, 11.6f },
-        { "dialog, 12 px", &getDialogButtonLookAndFeel(), 12, Face::semiBold, 10.0f },
+        { "control, 24 px", &lookAndFeels.control, 24, Face::medium, 14.4f },
+        { "control, 40 px", &lookAndFeels.control, 40, Face::medium, 16.0f },
+        { "dialog, 36 px", &lookAndFeels.dialogButton, 36, Face::semiBold, 13.5f },
+        { "dialog, 20 px", &lookAndFeels.dialogButton, 20, Face::semiBold, 11.6f },
+        { "dialog, 12 px", &lookAndFeels.dialogButton, 12, Face::semiBold, 10.0f },
     };
 
     for (const auto& c : cases)
@@ -216,8 +221,8 @@ namespace
     void drawItem (juce::Graphics& g, juce::Rectangle<int> area, bool separator, bool active, bool highlighted,
                    bool ticked, const juce::String& text, bool subMenu = false, const juce::String& shortcut = {})
     {
-        getPresetPopupLookAndFeel().drawPopupMenuItem (g, area, separator, active, highlighted, ticked, subMenu,
-                                                       text, shortcut, nullptr, nullptr);
+        PresetPopupLookAndFeel().drawPopupMenuItem (g, area, separator, active, highlighted, ticked, subMenu,
+                                                    text, shortcut, nullptr, nullptr);
     }
 
     juce::Image paintItem (bool separator, bool active, bool highlighted, bool ticked, const juce::String& text,
@@ -234,7 +239,7 @@ TEST (LookAndFeelPopup, BackgroundIsThePanelWithAnOutline)
 {
     const auto image = PaintTest::paint (60, 40, [] (juce::Graphics& g)
     {
-        getPresetPopupLookAndFeel().drawPopupMenuBackground (g, 60, 40);
+        PresetPopupLookAndFeel().drawPopupMenuBackground (g, 60, 40);
     });
 
     const auto border = Palette::panelBackground.overlaidWith (Palette::outline.withAlpha ((juce::uint8) 0xF2));
@@ -378,7 +383,7 @@ TEST (LookAndFeelPopup, RowsAreAtLeastThirtyHighAndSixteenWiderThanJuces)
         SCOPED_TRACE (juce::String (c.text) + (c.separator ? " separator " : " item ") + juce::String (c.standardHeight));
         int juceWidth = 0, juceHeight = 0, width = 0, height = 0;
         reference.getIdealPopupMenuItemSize (c.text, c.separator, c.standardHeight, juceWidth, juceHeight);
-        getPresetPopupLookAndFeel().getIdealPopupMenuItemSize (c.text, c.separator, c.standardHeight, width, height);
+        PresetPopupLookAndFeel().getIdealPopupMenuItemSize (c.text, c.separator, c.standardHeight, width, height);
 
         EXPECT_EQ (width, juceWidth + 16);
         EXPECT_EQ (height, c.separator ? juceHeight : juce::jmax (juceHeight, 30));
@@ -387,7 +392,7 @@ TEST (LookAndFeelPopup, RowsAreAtLeastThirtyHighAndSixteenWiderThanJuces)
 
 TEST (LookAndFeelPopup, MenuColoursAndFont)
 {
-    auto& lookAndFeel = getPresetPopupLookAndFeel();
+    PresetPopupLookAndFeel lookAndFeel;
 
     EXPECT_EQ (lookAndFeel.findColour (juce::PopupMenu::backgroundColourId), Palette::panelBackground);
     EXPECT_EQ (lookAndFeel.findColour (juce::PopupMenu::highlightedBackgroundColourId).getARGB(), 0xd1533782u);

@@ -24,7 +24,7 @@ namespace
 
 TEST (LookAndFeelRail, HorizontalFillAndThumbFollowThePositionWithinTheRail)
 {
-    auto lookAndFeel = makeRailLookAndFeel();
+    auto lookAndFeel = std::make_unique<RailLookAndFeel>();
     juce::Slider slider;
 
     // 200 px wide: the rail runs from x 4 to 196 over rows 8..12.
@@ -71,7 +71,7 @@ TEST (LookAndFeelRail, HorizontalFillAndThumbFollowThePositionWithinTheRail)
 
 TEST (LookAndFeelRail, VerticalFillsFromTheBottomWithABarThumb)
 {
-    auto lookAndFeel = makeRailLookAndFeel();
+    auto lookAndFeel = std::make_unique<RailLookAndFeel>();
     juce::Slider slider;
 
     // 20 x 200: the rail covers columns 9 and 10 from y 4 to 196; the bar spans x 1..19.
@@ -117,7 +117,7 @@ TEST (LookAndFeelRail, VerticalFillsFromTheBottomWithABarThumb)
 
 TEST (LookAndFeelRail, DisabledRailIsFaded)
 {
-    auto lookAndFeel = makeRailLookAndFeel();
+    auto lookAndFeel = std::make_unique<RailLookAndFeel>();
 
     struct Case { bool enabled; float thumbAlpha; };
     const Case cases[] { { true, 0.98f }, { false, 0.45f } };
@@ -138,7 +138,7 @@ TEST (LookAndFeelRail, DisabledRailIsFaded)
 
 TEST (LookAndFeelRail, TooShortRailDrawsNothing)
 {
-    auto lookAndFeel = makeRailLookAndFeel();
+    auto lookAndFeel = std::make_unique<RailLookAndFeel>();
     juce::Slider slider;
 
     struct Case { juce::Slider::SliderStyle style; int width, height; };
@@ -183,7 +183,7 @@ namespace
             return nullptr;
         }
 
-        std::unique_ptr<RailLookAndFeel> lookAndFeel = makeRailLookAndFeel();
+        std::unique_ptr<RailLookAndFeel> lookAndFeel = std::make_unique<RailLookAndFeel>();
         juce::Slider slider;
     };
 }
@@ -238,7 +238,7 @@ TEST (LookAndFeelRail, ValueBoxIsMediumAtItsHeightOtherLabelsKeepTheBaseFont)
 
 TEST (LookAndFeelRail, ValueBoxCopiesTheSliderColours)
 {
-    auto lookAndFeel = makeRailLookAndFeel();
+    auto lookAndFeel = std::make_unique<RailLookAndFeel>();
 
     for (auto style : { juce::Slider::LinearHorizontal, juce::Slider::LinearBar })
     {

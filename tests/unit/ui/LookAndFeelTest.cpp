@@ -240,12 +240,6 @@ TEST (LookAndFeel, TooltipIsARoundedBoxWithOutlineAndCentredText)
     EXPECT_EQ (PaintTest::countPixels (image, { 120, 0, 80, 30 }, isRed), 0);
 }
 
-TEST (LookAndFeel, SharedInstanceIsOneObject)
-{
-    EXPECT_EQ (&UiTypography::getSharedLookAndFeel(), &UiTypography::getSharedLookAndFeel());
-    EXPECT_NE (&juce::LookAndFeel::getDefaultLookAndFeel(), &UiTypography::getSharedLookAndFeel());
-}
-
 TEST (LookAndFeel, ToggleButtonTextIsInterRegularAndHalfOpaqueWhenDisabled)
 {
     UiTypography::LookAndFeel lookAndFeel;

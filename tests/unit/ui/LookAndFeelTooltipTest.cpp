@@ -23,7 +23,7 @@ namespace
 
 TEST (LookAndFeelTooltip, WarningShowsTheSignBesideTheMessageWithoutLeadingSpaces)
 {
-    auto lookAndFeel = makeWarningTooltipLookAndFeel();
+    auto lookAndFeel = std::make_unique<WarningTooltipLookAndFeel>();
 
     const auto spaced = tooltip (*lookAndFeel, "[warning]   Controls MIDI Program Change messages.");
     const auto tight = tooltip (*lookAndFeel, "[warning]Controls MIDI Program Change messages.");
@@ -37,13 +37,13 @@ TEST (LookAndFeelTooltip, WarningShowsTheSignBesideTheMessageWithoutLeadingSpace
     EXPECT_GT (PaintTest::countPixels (spaced, { 34, 4, 12, height - 8 }, anyInk), 0);
 
     // The box: dark violet with its outline.
-    EXPECT_TRUE (PaintTest::pixelNear (spaced, 4, height / 2, juce::Colour (0xff17131du), 0));
-    EXPECT_TRUE (PaintTest::pixelNear (spaced, 0, height / 2, juce::Colour (0xff51415fu), 1));
+    EXPECT_TRUE (PaintTest::pixelNear (spaced, 4, height / 2, Palette::warningTooltipBackground, 0));
+    EXPECT_TRUE (PaintTest::pixelNear (spaced, 0, height / 2, Palette::warningTooltipOutline, 1));
 }
 
 TEST (LookAndFeelTooltip, TextWithoutTheExactPrefixIsAPlainTooltip)
 {
-    auto lookAndFeel = makeWarningTooltipLookAndFeel();
+    auto lookAndFeel = std::make_unique<WarningTooltipLookAndFeel>();
 
     // Plain tooltips are the base look-and-feel's, in this look-and-feel's colours.
     UiTypography::LookAndFeel base;
@@ -65,9 +65,9 @@ TEST (LookAndFeelTooltip, TextWithoutTheExactPrefixIsAPlainTooltip)
 
 TEST (LookAndFeelTooltip, ColoursOfTheWarningLookAndFeel)
 {
-    auto lookAndFeel = makeWarningTooltipLookAndFeel();
+    auto lookAndFeel = std::make_unique<WarningTooltipLookAndFeel>();
 
-    EXPECT_EQ (lookAndFeel->findColour (juce::TooltipWindow::backgroundColourId).getARGB(), 0xff17131du);
+    EXPECT_EQ (lookAndFeel->findColour (juce::TooltipWindow::backgroundColourId), Palette::warningTooltipBackground);
     EXPECT_EQ (lookAndFeel->findColour (juce::TooltipWindow::textColourId).getARGB(), 0xebffffffu);
-    EXPECT_EQ (lookAndFeel->findColour (juce::TooltipWindow::outlineColourId).getARGB(), 0xff51415fu);
+    EXPECT_EQ (lookAndFeel->findColour (juce::TooltipWindow::outlineColourId), Palette::warningTooltipOutline);
 }

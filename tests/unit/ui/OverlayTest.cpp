@@ -1,7 +1,7 @@
 #include "support/PaintTestHelpers.h"
 
 #include "ui/editor/ConfirmationOverlay.h"
-#include "ui/style/DialogButtonLookAndFeel.h"
+#include "ui/style/EditorLookAndFeels.h"
 #include "ui/style/Palette.h"
 
 struct ConfirmationOverlayTestAccess
@@ -67,7 +67,8 @@ TEST (Overlay, PanelIsCentredAndLimitedByKind)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        ConfirmationOverlay overlay;
+        EditorLookAndFeels lookAndFeels;
+        ConfirmationOverlay overlay { lookAndFeels };
         showSized (overlay, c.width, c.height, c.message);
 
         EXPECT_EQ (Access::panel (overlay), c.panel);
@@ -102,7 +103,8 @@ TEST (Overlay, ContentRowsAndButtonRow)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        ConfirmationOverlay overlay;
+        EditorLookAndFeels lookAndFeels;
+        ConfirmationOverlay overlay { lookAndFeels };
         showSized (overlay, c.width, c.height, c.message);
 
         EXPECT_EQ (Access::title (overlay).getBounds(), c.title);
@@ -115,7 +117,8 @@ TEST (Overlay, ContentRowsAndButtonRow)
 
 TEST (Overlay, PaintsScrimPanelAndTitleSeparator)
 {
-    ConfirmationOverlay overlay;
+    EditorLookAndFeels lookAndFeels;
+    ConfirmationOverlay overlay { lookAndFeels };
     overlay.setSize (300, 200);
     overlay.showConfirmation ("Replace", "Replace slot 004?", "Replace", {});
 
@@ -139,7 +142,8 @@ TEST (Overlay, PaintsScrimPanelAndTitleSeparator)
 
 TEST (Overlay, SecondConfirmationIsRefusedAtOnceAndTheFirstStillAnswers)
 {
-    ConfirmationOverlay overlay;
+    EditorLookAndFeels lookAndFeels;
+    ConfirmationOverlay overlay { lookAndFeels };
     overlay.setSize (600, 400);
     Answers first, second;
 
@@ -165,7 +169,8 @@ TEST (Overlay, SecondConfirmationIsRefusedAtOnceAndTheFirstStillAnswers)
 
 TEST (Overlay, MessageWhileAConfirmationIsOpenIsIgnored)
 {
-    ConfirmationOverlay overlay;
+    EditorLookAndFeels lookAndFeels;
+    ConfirmationOverlay overlay { lookAndFeels };
     overlay.setSize (600, 400);
     Answers answers;
 
@@ -183,7 +188,8 @@ TEST (Overlay, MessageWhileAConfirmationIsOpenIsIgnored)
 
 TEST (Overlay, MessageHasOneButtonAndNoCallback)
 {
-    ConfirmationOverlay overlay;
+    EditorLookAndFeels lookAndFeels;
+    ConfirmationOverlay overlay { lookAndFeels };
     overlay.setSize (600, 400);
     Answers answers;
 
@@ -230,7 +236,8 @@ TEST (Overlay, EscapeAnswersNoOnlyWithoutModifiers)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        ConfirmationOverlay overlay;
+        EditorLookAndFeels lookAndFeels;
+        ConfirmationOverlay overlay { lookAndFeels };
         overlay.setSize (600, 400);
         Answers answers;
         overlay.showConfirmation ("Restore", "Restore slot 004?", "Restore", answers.callback());
@@ -243,7 +250,8 @@ TEST (Overlay, EscapeAnswersNoOnlyWithoutModifiers)
 
 TEST (Overlay, CallbackMayOpenTheNextConfirmation)
 {
-    ConfirmationOverlay overlay;
+    EditorLookAndFeels lookAndFeels;
+    ConfirmationOverlay overlay { lookAndFeels };
     overlay.setSize (600, 400);
     Answers followUp;
     int firstCalls = 0;
@@ -273,7 +281,8 @@ TEST (Overlay, PendingCallbackIsDroppedUncalledWithTheOverlay)
     Answers answers;
 
     {
-        ConfirmationOverlay overlay;
+        EditorLookAndFeels lookAndFeels;
+        ConfirmationOverlay overlay { lookAndFeels };
         overlay.showConfirmation ("Restore", "Restore slot 004?", "Restore", answers.callback());
     }
 
@@ -285,7 +294,8 @@ TEST (Overlay, ShowingBringsItAboveItsSiblings)
     juce::Component editor;
     editor.setSize (800, 600);
 
-    ConfirmationOverlay overlay;
+    EditorLookAndFeels lookAndFeels;
+    ConfirmationOverlay overlay { lookAndFeels };
     juce::TextButton later ("Support");
     editor.addChildComponent (overlay);
     editor.addAndMakeVisible (later);
@@ -296,7 +306,7 @@ TEST (Overlay, ShowingBringsItAboveItsSiblings)
 
     EXPECT_EQ (editor.getChildren().getLast(), &overlay);
     EXPECT_EQ (overlay.getName(), juce::String ("Quindra confirmation"));
-    EXPECT_EQ (&Access::confirm (overlay).getLookAndFeel(), &getDialogButtonLookAndFeel());
-    EXPECT_EQ (&Access::cancel (overlay).getLookAndFeel(), &getDialogButtonLookAndFeel());
+    EXPECT_EQ (&Access::confirm (overlay).getLookAndFeel(), &lookAndFeels.dialogButton);
+    EXPECT_EQ (&Access::cancel (overlay).getLookAndFeel(), &lookAndFeels.dialogButton);
     EXPECT_EQ (Access::confirm (overlay).findColour (juce::TextButton::buttonColourId).getARGB(), 0xd18e53ffu);
 }

@@ -1,9 +1,9 @@
 #include "support/PaintTestHelpers.h"
 
-#include "ui/style/ControlLookAndFeel.h"
-#include "ui/style/DialogButtonLookAndFeel.h"
+#include "ui/style/EditorLookAndFeels.h"
 #include "ui/style/Palette.h"
 #include "ui/style/StyleAppliers.h"
+#include "ui/style/StylePainting.h"
 
 TEST (Palette, ButtonTintBrightensDownMoreThanHighlightedAndKeepsAlpha)
 {
@@ -37,6 +37,26 @@ TEST (Palette, ButtonTintBrightensDownMoreThanHighlightedAndKeepsAlpha)
     }
 }
 
+TEST (Palette, WindowColoursKeepTheirValues)
+{
+    struct Case { const char* what; juce::Colour colour; juce::uint32 argb; };
+
+    const Case cases[] {
+        { "window background", Palette::windowBackground, 0xff06080du },
+        { "band background", Palette::bandBackground, 0xff08090fu },
+        { "gain panel background", Palette::gainPanelBackground, 0xff0b0b12u },
+        { "product name", Palette::productNameText, 0xffa86cffu },
+        { "active green", Palette::activeGreen, 0xff58da80u },
+        { "rejected red", Palette::rejectedRed, 0xffe84b59u },
+        { "ignored grey", Palette::ignoredGrey, 0xff848a94u },
+        { "warning tooltip background", Palette::warningTooltipBackground, 0xff17131du },
+        { "warning tooltip outline", Palette::warningTooltipOutline, 0xff51415fu },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (c.colour.getARGB(), c.argb) << c.what;
+}
+
 namespace
 {
     struct CountingButton : juce::TextButton
@@ -58,13 +78,15 @@ TEST (Palette, ButtonAppliersSetTheThemeAndChangeLookAndFeelOnce)
     struct Case
     {
         const char* what;
-        void (*apply) (juce::TextButton&);
+        void (*apply) (juce::TextButton&, EditorLookAndFeels&);
         juce::LookAndFeel* expected;
     };
 
+    EditorLookAndFeels lookAndFeels;
+
     const Case cases[] {
-        { "control", applyControlButtonStyle, &getControlLookAndFeel() },
-        { "dialog", applyDialogButtonStyle, &getDialogButtonLookAndFeel() },
+        { "control", applyControlButtonStyle, &lookAndFeels.control },
+        { "dialog", applyDialogButtonStyle, &lookAndFeels.dialogButton },
     };
 
     for (const auto& c : cases)
@@ -73,8 +95,8 @@ TEST (Palette, ButtonAppliersSetTheThemeAndChangeLookAndFeelOnce)
         CountingButton button;
         button.setColour (juce::TextButton::buttonOnColourId, juce::Colours::red);
 
-        c.apply (button);
-        c.apply (button);
+        c.apply (button, lookAndFeels);
+        c.apply (button, lookAndFeels);
 
         EXPECT_EQ (button.lookAndFeelChanges, 1);
         EXPECT_EQ (&button.getLookAndFeel(), c.expected);
@@ -87,10 +109,11 @@ TEST (Palette, ButtonAppliersSetTheThemeAndChangeLookAndFeelOnce)
 
 TEST (Palette, ComboApplierSetsColoursAndControlLookAndFeel)
 {
+    EditorLookAndFeels lookAndFeels;
     juce::ComboBox combo;
-    applyControlComboStyle (combo);
+    applyControlComboStyle (combo, lookAndFeels);
 
-    EXPECT_EQ (&combo.getLookAndFeel(), &getControlLookAndFeel());
+    EXPECT_EQ (&combo.getLookAndFeel(), &lookAndFeels.control);
     EXPECT_EQ (combo.findColour (juce::ComboBox::backgroundColourId), Palette::controlBackground);
     EXPECT_EQ (combo.findColour (juce::ComboBox::outlineColourId).getARGB(), 0x9e2b313bu);
     EXPECT_EQ (combo.findColour (juce::ComboBox::textColourId), Palette::primaryText);
