@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     p.loadPresetFile (file, error);
     FuzzSupport::requireSavedEqualsLive (p, other);
 
-    // The same bytes as the current slot's user file: the slot-load path reads it.
+    // Then a slot load on top of what the import left; it reads the user's own file of slot 0.
     if (size > 0 && data[0] == '<')
         p.loadPreset (0);
 

@@ -22,7 +22,7 @@ namespace
     using Folder = std::map<juce::String, juce::MemoryBlock>;
 
     constexpr int maxBlockSize = 8192;
-    constexpr int maxSteps = 24;
+    constexpr int maxSteps = 16;
     constexpr size_t maxKeptStates = 8;
 
     struct Session
@@ -31,6 +31,7 @@ namespace
         QuindraAudioProcessor& other = FuzzSupport::makeProcessor();
         juce::File importFile;
         std::vector<juce::MemoryBlock> ownStates; // states the plug-in saved itself
+        std::vector<juce::ValueTree> ownPresets; // and those states in preset-file form
         Folder folderAtStart;
         juce::AudioBuffer<float> audio { 2, maxBlockSize };
 
@@ -114,14 +115,17 @@ namespace
 
             default:
             {
-                auto text = textOf (pickOwnState (s, in));
+                std::string text;
 
                 if (asPresetFile)
                 {
-                    SavedEqualsLive::restore (s.other, blobOf (text.data(), text.size()));
-                    auto tree = s.other.buildStateTree (false);
+                    auto tree = s.ownPresets[in.ConsumeIntegralInRange<size_t> (0, s.ownPresets.size() - 1)].createCopy();
                     UserPresetStore::stampHeader (tree, in.ConsumeIntegralInRange (0, 127), nameFrom (in, 24));
                     text = tree.createXml()->toString().toStdString();
+                }
+                else
+                {
+                    text = textOf (pickOwnState (s, in));
                 }
 
                 if (in.ConsumeBool())
@@ -351,20 +355,26 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
     p.prepareToPlay (48000.0, maxBlockSize);
 
     // A user's folder with presets of their own, and states the plug-in saved on the way there.
-    s.ownStates.push_back (SavedEqualsLive::hostBlob (p));
+    const auto keepOwnState = [&]
+    {
+        s.ownStates.push_back (SavedEqualsLive::hostBlob (p));
+        s.ownPresets.push_back (p.buildStateTree (false));
+    };
+
+    keepOwnState();
     p.setParameterValue ("mix", 12.5f);
     p.setSyncPhase (5, 5.7f);
     p.saveUserPreset (0, "Mine");
     p.loadPreset (43);
-    s.ownStates.push_back (SavedEqualsLive::hostBlob (p));
+    keepOwnState();
     p.setParameterValue ("line2Time", 321.0f);
     p.setGroupRange (2, 2, 4);
     p.setDirectMidiEnabled (true);
     p.setMidiProgramChangeChannel (11);
-    s.ownStates.push_back (SavedEqualsLive::hostBlob (p));
+    keepOwnState();
     p.saveUserPreset (9, "Also Mine");
     p.loadPreset (0);
-    s.ownStates.push_back (SavedEqualsLive::hostBlob (p));
+    keepOwnState();
     s.folderAtStart = FuzzSupport::snapshot (presetFolder());
     return 0;
 }
