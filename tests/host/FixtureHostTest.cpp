@@ -66,8 +66,9 @@ namespace
         return 0;
     }
 
-    // Far above what a state costs, far below what the base64 find took.
-    constexpr juce::int64 allowedGrowthMegabytes = 200;
+    // What one fixture may add to the peak: far above what a state or a plug-in instance costs
+    // (AddressSanitizer's quarantine included), far below the gigabyte of the base64 find.
+    constexpr juce::int64 allowedGrowthMegabytes = 150;
 }
 
 TEST (BundleFixtures, EachAsComponentStateLeavesAPluginThatSavesWhatItPlays)
@@ -75,12 +76,10 @@ TEST (BundleFixtures, EachAsComponentStateLeavesAPluginThatSavesWhatItPlays)
     RawModule raw, other;
     ASSERT_TRUE (raw.isReady());
     ASSERT_TRUE (other.isReady());
-    const auto fixtures = allFixtures();
-    const auto peakBefore = peakMegabytes();
-
-    for (const auto& f : fixtures)
+    for (const auto& f : allFixtures())
     {
         SCOPED_TRACE (f.name);
+        const auto peakBefore = peakMegabytes();
         finishesWithin (std::chrono::seconds (30), [&] { raw.setState (f.blob.getData(), f.blob.getSize()); }, "setState");
         const auto saved = raw.getState();
         ASSERT_GT (saved.getSize(), 9u);
@@ -88,21 +87,18 @@ TEST (BundleFixtures, EachAsComponentStateLeavesAPluginThatSavesWhatItPlays)
 
         ASSERT_EQ (other.setState (saved.getData(), saved.getSize()), Steinberg::kResultOk);
         EXPECT_EQ (other.getState(), saved);
+        EXPECT_LT (peakMegabytes() - peakBefore, allowedGrowthMegabytes);
     }
-
-    EXPECT_LT (peakMegabytes() - peakBefore, allowedGrowthMegabytes);
 }
 
 TEST (BundleFixtures, EachInASlotLetsThePluginBeCreatedAndLoadIt)
 {
     PrivateHome home;
     home.enter ("quindra-bundle-fixtures-");
-    const auto fixtures = allFixtures();
-    const auto peakBefore = peakMegabytes();
-
-    for (const auto& f : fixtures)
+    for (const auto& f : allFixtures())
     {
         SCOPED_TRACE (f.name);
+        const auto peakBefore = peakMegabytes();
         home.getPresetFolder().deleteRecursively();
         ASSERT_TRUE (home.getPresetFolder().createDirectory().wasOk());
 
@@ -120,8 +116,9 @@ TEST (BundleFixtures, EachInASlotLetsThePluginBeCreatedAndLoadIt)
         juce::MemoryBlock state;
         instance->getStateInformation (state);
         EXPECT_GT (state.getSize(), 0u);
+        instance.reset();
+        EXPECT_LT (peakMegabytes() - peakBefore, allowedGrowthMegabytes);
     }
 
-    EXPECT_LT (peakMegabytes() - peakBefore, allowedGrowthMegabytes);
     home.leave();
 }
