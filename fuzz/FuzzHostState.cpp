@@ -1,3 +1,4 @@
+#include "FuzzEntryPoints.h"
 #include "FuzzSupport.h"
 
 // The host state: any bytes a host hands to setStateInformation.

@@ -1,26 +1,13 @@
+#include "FuzzEntryPoints.h"
 #include "FuzzSupport.h"
 
 #include "presets/UserPresetStore.h"
-
-#include <map>
 
 // The preset import: any file the user may pick. The user's own preset folder must come out of
 // the run byte for byte as it went in.
 namespace
 {
-    std::map<juce::String, juce::MemoryBlock> snapshot (const juce::File& folder)
-    {
-        std::map<juce::String, juce::MemoryBlock> files;
-
-        for (const auto& f : folder.findChildFiles (juce::File::findFilesAndDirectories, true, "*"))
-        {
-            juce::MemoryBlock bytes;
-            f.loadFileAsData (bytes);
-            files[f.getRelativePathFrom (folder)] = bytes;
-        }
-
-        return files;
-    }
+    using FuzzSupport::snapshot;
 
     std::map<juce::String, juce::MemoryBlock>& folderAtStart()
     {
@@ -62,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     p.loadPresetFile (file, error);
     FuzzSupport::requireSavedEqualsLive (p, other);
 
-    // The same bytes as the current slot's user file: the slot-load path reads it.
+    // Then a slot load on top of what the import left; it reads the user's own file of slot 0.
     if (size > 0 && data[0] == '<')
         p.loadPreset (0);
 

@@ -5,8 +5,9 @@
 #include <cstdlib>
 
 // Writes seed corpora from states and preset files that this build really saves:
-// FuzzSeeds <folder> makes <folder>/host-state, <folder>/preset-import, <folder>/topology-text
-// and <folder>/xml-guard (the preset files' XML).
+// FuzzSeeds <folder> makes <folder>/host-state, <folder>/preset-import, <folder>/topology-text,
+// <folder>/xml-guard (the preset files' XML) and <folder>/sequence (a few step series; any
+// bytes are a series there).
 namespace
 {
     void write (const juce::File& folder, const juce::String& name, const void* data, size_t size)
@@ -37,6 +38,7 @@ int main (int argc, char** argv)
     const auto presetImport = root.getChildFile ("preset-import");
     const auto topologyText = root.getChildFile ("topology-text");
     const auto xmlGuard = root.getChildFile ("xml-guard");
+    const auto sequence = root.getChildFile ("sequence");
 
     QuindraAudioProcessor processor;
 
@@ -65,5 +67,14 @@ int main (int argc, char** argv)
     writeText (topologyText, "factory", factoryTopologyText);
     writeText (topologyText, "record", "29,0,-1,-1,-1,1,5.70;");
     writeText (topologyText, "numbers", "1e-46 3.5e38 -0 .5 7. 0x1p3 inf");
+
+    juce::Random random (0x5e9);
+
+    for (int i = 0; i < 8; ++i)
+    {
+        juce::MemoryBlock steps ((size_t) (64 << i % 4));
+        random.fillBitsRandomly (steps.getData(), steps.getSize());
+        write (sequence, "random-" + juce::String (i), steps.getData(), steps.getSize());
+    }
     return 0;
 }

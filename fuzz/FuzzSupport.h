@@ -1,9 +1,11 @@
 #pragma once
 
+#include "SavedEqualsLive.h"
 #include "processor/PluginProcessor.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 // What every fuzz target shares: JUCE set up once, a private home (the processor reads the
 // user preset folder under it), and a way to report a broken rule as a crash libFuzzer keeps.
@@ -39,35 +41,25 @@ namespace FuzzSupport
         return *new QuindraAudioProcessor();
     }
 
-    inline juce::MemoryBlock stateOf (QuindraAudioProcessor& p)
+    /** Every file and folder under the folder, by relative path, with its bytes. */
+    inline std::map<juce::String, juce::MemoryBlock> snapshot (const juce::File& folder)
     {
-        juce::MemoryBlock blob;
-        p.getStateInformation (blob);
-        return blob;
-    }
+        std::map<juce::String, juce::MemoryBlock> files;
 
-    /** The saved state holds the values in effect: restored into another instance it plays the
-        same and saves the same bytes. */
-    inline void requireSavedEqualsLive (QuindraAudioProcessor& p, QuindraAudioProcessor& other)
-    {
-        const auto saved = stateOf (p);
-        other.setStateInformation (saved.getData(), (int) saved.getSize());
-        require (other.computeStateSignature() == p.computeStateSignature(), "restored state plays the same");
-        require (stateOf (other) == saved, "restored state saves the same bytes");
-
-        for (auto* parameter : p.getParameters())
+        for (const auto& f : folder.findChildFiles (juce::File::findFilesAndDirectories, true, "*"))
         {
-            auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter);
-
-            if (ranged == nullptr)
-                continue;
-
-            const auto plain = p.apvts.getRawParameterValue (ranged->paramID)->load();
-            require (std::isfinite (plain), "parameter values are finite");
-            require (juce::exactlyEqual (ranged->getValue(), ranged->convertTo0to1 (plain)), "normalised value matches the plain value");
+            juce::MemoryBlock bytes;
+            f.loadFileAsData (bytes);
+            files[f.getRelativePathFrom (folder)] = bytes;
         }
 
-        for (const auto& record : p.getTopology())
-            require (std::isfinite (record.syncPhase), "sync phases are finite");
+        return files;
+    }
+
+    /** Aborts when p's saved state breaks the saved-equals-live rule (see SavedEqualsLive). */
+    inline void requireSavedEqualsLive (QuindraAudioProcessor& p, QuindraAudioProcessor& other)
+    {
+        if (const auto* rule = SavedEqualsLive::brokenRule (p, other))
+            require (false, rule);
     }
 }

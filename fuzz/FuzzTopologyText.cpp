@@ -1,3 +1,5 @@
+#include "FuzzEntryPoints.h"
+
 #include "presets/FactoryTopology.h"
 
 #include <cmath>

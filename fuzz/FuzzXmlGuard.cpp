@@ -1,3 +1,5 @@
+#include "FuzzEntryPoints.h"
+
 #include "state/XmlTextGuard.h"
 
 #include <juce_core/juce_core.h>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, AddressSanitizer and UndefinedBehaviorSanitizer over the
 # whole build, lld) and runs each one for a fixed time on seeds made from real saved states and
-# preset files. Usage: scripts/fuzz.sh [seconds per target]; default 15, about a minute in all.
+# preset files. Usage: scripts/fuzz.sh [seconds per target]; default 15, 75 s for the five targets.
 # The corpora grow in the build folder, so a later, longer run goes on from there.
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
@@ -15,6 +15,7 @@ targets=(
     preset-import:QuindraFuzzPresetImport
     topology-text:QuindraFuzzTopologyText
     xml-guard:QuindraFuzzXmlGuard
+    sequence:QuindraFuzzSequence
 )
 
 configure_sanitized "$build_dir" "-fsanitize=fuzzer-no-link" "" \

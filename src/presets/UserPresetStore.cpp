@@ -5,7 +5,7 @@
 #include "presets/UserPresetStoreDetail.h"
 #include "presets/UserPresetStoreTesting.h"
 #include "state/StateNumbers.h"
-#include "state/StateTreeXml.h"
+#include "state/StateReader.h"
 #include "state/XmlTextGuard.h"
 
 #include <cstring>
@@ -45,19 +45,44 @@ namespace UserPresetStore
         // Parses the file's text rather than the file: given a file, JUCE's XML reader resolves
         // external entities, so a preset from elsewhere could pull other files of the user
         // into its values. Text the parser cannot take safely (deep nesting, DTDs, cut-off
-        // references) counts as unreadable, like any other malformed file.
+        // references, more than the size limit) counts as unreadable, like any other malformed
+        // file; of a file beyond the limit no more than the limit is read.
         std::unique_ptr<juce::XmlElement> parseFileText (const juce::File& file)
         {
             if (! file.existsAsFile())
                 return {};
 
-            const auto text = file.loadFileAsString();
+            juce::FileInputStream in (file);
+            juce::MemoryBlock bytes;
+
+            if (! in.openedOk()
+                || in.readIntoMemoryBlock (bytes, (juce::pointer_sized_int) XmlTextGuard::maxTextBytes + 1) > XmlTextGuard::maxTextBytes)
+                return {};
+
+            const auto text = juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
             const auto utf8 = text.toRawUTF8();
 
             if (! XmlTextGuard::isSafeToParse (utf8, std::strlen (utf8)))
                 return {};
 
             return juce::parseXML (text);
+        }
+
+        // A parsed file as a tree, read by the state layout's rules alone.
+        bool readFileTree (const juce::File& file, juce::ValueTree& out)
+        {
+            const auto xml = parseFileText (file);
+
+            if (xml == nullptr)
+                return false;
+
+            auto tree = StateReader::read (*xml);
+
+            if (! tree.isValid())
+                return false;
+
+            out = tree;
+            return true;
         }
 
         bool isBetterCandidate (const juce::File& candidate, juce::int64 candidateTime,
@@ -230,18 +255,7 @@ namespace UserPresetStore
         if (! isValidSlot (slot))
             return false;
 
-        const auto xml = parseFileText (getFileForSlot (slot));
-
-        if (xml == nullptr)
-            return false;
-
-        const auto tree = StateTreeXml::toTree (*xml);
-
-        if (! tree.isValid())
-            return false;
-
-        out = tree;
-        return true;
+        return readFileTree (getFileForSlot (slot), out);
     }
 
     juce::String readPresetName (int slot)
@@ -267,15 +281,14 @@ namespace UserPresetStore
             return false;
         }
 
-        const auto xml = parseFileText (file);
+        juce::ValueTree tree;
 
-        if (xml == nullptr)
+        if (! readFileTree (file, tree))
         {
             error = "The preset file is malformed or unreadable.";
             return false;
         }
 
-        const auto tree = StateTreeXml::toTree (*xml);
         const auto readInt = [&tree] (const juce::Identifier& key)
         {
             return tree.hasProperty (key) ? StateNumbers::toInt (tree[key], 0) : -1;

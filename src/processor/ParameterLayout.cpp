@@ -28,10 +28,10 @@ namespace
         if (info.type == quindra::ParameterType::percent)
             return makePercentParameter (pid (id), name, r.start, r.end, defaultValue);
 
-        return std::make_unique<juce::AudioParameterFloat> (pid (id), name,
-                                                            juce::NormalisableRange<float> (r.start, r.end, r.interval, r.skew),
-                                                            defaultValue,
-                                                            juce::AudioParameterFloatAttributes().withLabel (info.label));
+        return std::make_unique<NumberParameter> (pid (id), name,
+                                                  juce::NormalisableRange<float> (r.start, r.end, r.interval, r.skew),
+                                                  defaultValue,
+                                                  juce::AudioParameterFloatAttributes().withLabel (info.label));
     }
 
     std::unique_ptr<juce::RangedAudioParameter> makeLineParameter (int line, int kind)
@@ -44,7 +44,7 @@ namespace
         switch (info.type)
         {
             case quindra::ParameterType::toggle:
-                return std::make_unique<juce::AudioParameterBool> (pid (id), name, defaultValue >= 0.5f);
+                return std::make_unique<ToggleParameter> (pid (id), name, defaultValue >= 0.5f);
             case quindra::ParameterType::choice:
                 return makeChoiceParameter (pid (id), name, choiceTexts (info), (int) defaultValue);
             case quindra::ParameterType::number:
@@ -59,19 +59,19 @@ namespace
 std::unique_ptr<juce::AudioParameterFloat> makePercentParameter (const juce::ParameterID& id, const juce::String& name,
                                                                  float start, float end, float defaultValue)
 {
-    return std::make_unique<juce::AudioParameterFloat> (id, name, juce::NormalisableRange<float> (start, end, 0.01f, 1.0f),
-                                                        defaultValue, juce::AudioParameterFloatAttributes().withLabel ("%"));
+    return std::make_unique<NumberParameter> (id, name, juce::NormalisableRange<float> (start, end, 0.01f, 1.0f),
+                                              defaultValue, juce::AudioParameterFloatAttributes().withLabel ("%"));
 }
 
-std::unique_ptr<juce::AudioParameterBool> makeDirectMidiParameter (const juce::ParameterID& id, bool defaultValue)
+std::unique_ptr<ToggleParameter> makeDirectMidiParameter (const juce::ParameterID& id, bool defaultValue)
 {
-    return std::make_unique<juce::AudioParameterBool> (id, quindra::directMidiParameter.name, defaultValue);
+    return std::make_unique<ToggleParameter> (id, quindra::directMidiParameter.name, defaultValue);
 }
 
 std::unique_ptr<juce::AudioParameterChoice> makeChoiceParameter (const juce::ParameterID& id, const juce::String& name,
                                                                  const juce::StringArray& choices, int defaultIndex)
 {
-    return std::make_unique<juce::AudioParameterChoice> (id, name, choices, defaultIndex);
+    return std::make_unique<ChoiceParameter> (id, name, choices, defaultIndex);
 }
 
 juce::AudioProcessorValueTreeState::ParameterLayout QuindraAudioProcessor::createParameterLayout()

@@ -1,5 +1,7 @@
 #include "processor/PluginProcessor.h"
 
+#include "state/StateKeys.h"
+
 // Construction, identity, buses and the editor. Each other job has a file of its own:
 // ProcessorAudio (audio and snapshot), ProcessorParameters and ParameterLayout,
 // ProcessorTopology, ProcessorState, ProcessorPrograms (programs and MIDI program
@@ -9,7 +11,7 @@ QuindraAudioProcessor::QuindraAudioProcessor()
     : AudioProcessor (BusesProperties()
                           .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                           .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
-      apvts (*this, nullptr, "PARAMETERS", createParameterLayout())
+      apvts (*this, nullptr, StateKeys::state, createParameterLayout())
 {
     cacheParameterPointers();
     loadDefaultPreset();

@@ -5,6 +5,7 @@
 #include "presets/PresetSlots.h"
 #include "presets/UserPresetStore.h"
 #include "state/PresetFileKeys.h"
+#include "state/StateKeys.h"
 #include "state/TopologyTree.h"
 
 // The processor's side of the preset bank: loading slots, importing files, the
@@ -91,7 +92,7 @@ bool QuindraAudioProcessor::loadPresetFile (const juce::File& file, juce::String
     }
 
     const auto previousBaseline = presetBaselineSignature.load();
-    tree.setProperty ("selectedPresetIndex", clampPresetIndex (currentPresetIndex.load()), nullptr);
+    tree.setProperty (StateKeys::selectedPresetIndex, clampPresetIndex (currentPresetIndex.load()), nullptr);
 
     if (! applyStateTree (tree, false))
     {
@@ -121,7 +122,7 @@ bool QuindraAudioProcessor::hasAllParameterEntriesOf (const juce::ValueTree& fil
 {
     for (const auto& child : current)
     {
-        const auto id = child.getProperty ("id").toString();
+        const auto id = child.getProperty (StateKeys::id).toString();
 
         if (id.isNotEmpty() && ! hasParameterEntry (file, id))
             return false;
@@ -216,7 +217,7 @@ bool QuindraAudioProcessor::saveUserPreset (int slot, const juce::String& name)
     const juce::ScopedLock loading (programLoadLock);
 
     auto tree = buildStateTree (false);
-    tree.setProperty ("selectedPresetIndex", slot, nullptr);
+    tree.setProperty (StateKeys::selectedPresetIndex, slot, nullptr);
 
     if (! UserPresetStore::writePresetFile (slot, tree, name))
         return false;

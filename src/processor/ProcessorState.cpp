@@ -1,9 +1,10 @@
 #include "processor/PluginProcessor.h"
 
 #include "state/HostStateBlob.h"
+#include "state/StateKeys.h"
 #include "state/StateNumbers.h"
+#include "state/StateReader.h"
 #include "state/StateSignature.h"
-#include "state/StateTreeXml.h"
 #include "state/TopologyTree.h"
 #include "presets/FactoryTopology.h"
 #include "state/PresetFileKeys.h"
@@ -13,23 +14,10 @@
 
 namespace
 {
-    const juce::Identifier stateType ("PARAMETERS");
-    const juce::Identifier entryType ("PARAM");
-    const juce::Identifier idKey ("id");
-    const juce::Identifier valueKey ("value");
-    const juce::Identifier selectedPresetIndexKey ("selectedPresetIndex");
-    const juce::Identifier midiPcChannelKey ("midiPcChannel");
-    const juce::Identifier presetBaselineSignatureKey ("presetBaselineSignature");
-
-    // Written by earlier versions; read or dropped, never written.
-    const juce::Identifier midiPcEnabledKey ("midiPcEnabled");
-    const juce::Identifier selectedPresetBankKey ("selectedPresetBank");
-    const juce::Identifier currentUserPresetSlotKey ("currentUserPresetSlot");
-
     // An empty ID names no parameter; it must not match the children that have no "id" at all.
     bool isEntryOf (const juce::ValueTree& child, const juce::String& id)
     {
-        return id.isNotEmpty() && child.getProperty (idKey).toString() == id;
+        return id.isNotEmpty() && child.getProperty (StateKeys::id).toString() == id;
     }
 
     bool hasChildEntry (const juce::ValueTree& tree, const juce::String& id)
@@ -88,7 +76,7 @@ void QuindraAudioProcessor::setParameterEntryValue (juce::ValueTree& tree, const
     {
         if (isEntryOf (child, id))
         {
-            child.setProperty (valueKey, (double) value, nullptr);
+            child.setProperty (StateKeys::value, (double) value, nullptr);
             return;
         }
     }
@@ -102,48 +90,56 @@ juce::ValueTree QuindraAudioProcessor::buildStateTree (bool forHost)
 {
     auto tree = apvts.copyState();
 
-    tree.setProperty (selectedPresetIndexKey, clampPresetIndex (currentPresetIndex.load()), nullptr);
-    tree.removeProperty (selectedPresetBankKey, nullptr);
-    tree.removeProperty (currentUserPresetSlotKey, nullptr);
+    tree.setProperty (StateKeys::selectedPresetIndex, clampPresetIndex (currentPresetIndex.load()), nullptr);
+    tree.removeProperty (StateKeys::selectedPresetBank, nullptr);
+    tree.removeProperty (StateKeys::currentUserPresetSlot, nullptr);
 
     if (forHost)
     {
-        tree.setProperty (midiPcChannelKey, clampMidiChannel (midiProgramChangeChannel.load()), nullptr);
-        tree.setProperty (presetBaselineSignatureKey, (juce::int64) presetBaselineSignature.load(), nullptr);
+        tree.setProperty (StateKeys::midiPcChannel, clampMidiChannel (midiProgramChangeChannel.load()), nullptr);
+        tree.setProperty (StateKeys::presetBaselineSignature, (juce::int64) presetBaselineSignature.load(), nullptr);
     }
     else
     {
         removeParameterEntry (tree, ParameterIds::directMidiEnabled);
-        tree.removeProperty (midiPcChannelKey, nullptr);
-        tree.removeProperty (presetBaselineSignatureKey, nullptr);
+        tree.removeProperty (StateKeys::midiPcChannel, nullptr);
+        tree.removeProperty (StateKeys::presetBaselineSignature, nullptr);
     }
 
     // Every one of them: a stale copy left in front would be the one read back.
     removeAllChildrenOfType (tree, PresetFileKeys::topology);
     tree.appendChild (TopologyTree::create (getTopology()), nullptr);
+
+    // In the reader's order, so a saved state reads back to exactly itself and saves the same
+    // bytes again (the root properties of an applied tree came from the reader; those set here
+    // would otherwise follow them).
+    StateReader::orderRootProperties (tree);
     return tree;
 }
 
 bool QuindraAudioProcessor::applyStateTree (const juce::ValueTree& tree, bool fromHost)
 {
-    if (! tree.isValid() || tree.getType() != stateType)
+    if (! tree.isValid() || tree.getType() != StateKeys::state)
         return false;
 
+    // A tree made in code goes through the reader too, so the parameter tree only ever gets
+    // the layout, one entry per parameter, with numbers read safely.
+    const auto read = StateReader::read (tree);
     const bool directWasOn = isDirectMidiEnabled();
     const auto current = apvts.copyState();
 
     // The Direct MIDI switch of earlier versions, honoured only when no entry stands for it.
     const bool legacy = fromHost
-                        && tree.hasProperty (midiPcEnabledKey)
-                        && ! hasParameterEntry (tree, ParameterIds::directMidiEnabled);
-    const bool legacyOn = StateNumbers::toBool (tree[midiPcEnabledKey]);
+                        && read.hasProperty (StateKeys::midiPcEnabled)
+                        && ! hasParameterEntry (read, ParameterIds::directMidiEnabled);
+    const bool legacyOn = StateNumbers::toBool (read[StateKeys::midiPcEnabled]);
 
-    auto working = tree.createCopy();
+    auto working = read.createCopy();
     applyLegacyKeys (working, current, fromHost, legacy, legacyOn);
     makeEntriesCanonical (working);
     addMissingEntries (working, current);
 
-    const auto index = clampPresetIndex (readInt (tree, selectedPresetIndexKey, 0));
+    const auto index = clampPresetIndex (readInt (read, StateKeys::selectedPresetIndex, 0));
 
     apvts.replaceState (working);
     currentPresetIndex = index;
@@ -153,7 +149,7 @@ bool QuindraAudioProcessor::applyStateTree (const juce::ValueTree& tree, bool fr
         if (legacy)
             setDirectMidiParameter (legacyOn, false);
 
-        midiProgramChangeChannel = clampMidiChannel (readInt (tree, midiPcChannelKey, 0));
+        midiProgramChangeChannel = clampMidiChannel (readInt (read, StateKeys::midiPcChannel, 0));
     }
     else
     {
@@ -162,7 +158,7 @@ bool QuindraAudioProcessor::applyStateTree (const juce::ValueTree& tree, bool fr
 
     applyTopology (working, index);
     syncNormalisedValues();
-    applyBaseline (tree, fromHost);
+    applyBaseline (read, fromHost);
     return true;
 }
 
@@ -176,10 +172,19 @@ void QuindraAudioProcessor::applyTopology (const juce::ValueTree& working, int i
 void QuindraAudioProcessor::applyBaseline (const juce::ValueTree& tree, bool fromHost)
 {
     // A host project keeps the baseline it was saved with, so an edited preset reopens as edited.
-    if (fromHost && tree.hasProperty (presetBaselineSignatureKey))
-        presetBaselineSignature = (uint64_t) StateNumbers::toInt64 (tree[presetBaselineSignatureKey], 0);
+    // What an import left (its name, its edited mark) belonged to the sound this restore
+    // replaces: the instance ends as a new one restoring the same state would.
+    if (fromHost && tree.hasProperty (StateKeys::presetBaselineSignature))
+    {
+        presetBaselineSignature = (uint64_t) StateNumbers::toInt64 (tree[StateKeys::presetBaselineSignature], 0);
+        presetModified = false;
+        const juce::ScopedLock lock (loadedPresetNameLock);
+        loadedPresetName.clear();
+    }
     else
+    {
         captureBaseline();
+    }
 }
 
 int QuindraAudioProcessor::readInt (const juce::ValueTree& tree, const juce::Identifier& key, int fallback)
@@ -201,63 +206,30 @@ void QuindraAudioProcessor::applyLegacyKeys (juce::ValueTree& working, const juc
         copyParameterEntry (working, current, ParameterIds::directMidiEnabled);
     }
 
-    for (const auto& key : { midiPcEnabledKey, midiPcChannelKey, selectedPresetBankKey,
-                             currentUserPresetSlotKey, presetBaselineSignatureKey })
+    for (const auto& key : { StateKeys::midiPcEnabled, StateKeys::midiPcChannel, StateKeys::selectedPresetBank,
+                             StateKeys::currentUserPresetSlot, StateKeys::presetBaselineSignature })
         working.removeProperty (key, nullptr);
 }
 
 void QuindraAudioProcessor::makeEntriesCanonical (juce::ValueTree& working)
 {
-    // JUCE's parameter tree links a parameter to any child carrying its "id", of whatever
-    // type, and reads the first of repeated attributes while writing all of them back. So
-    // that the next save holds exactly what plays, every parameter keeps one "PARAM" entry
-    // (the last, which is the one JUCE applied) with one value: the value the parameter
-    // takes, clamped and snapped, read from its text without JUCE's unsafe conversions
-    // (text that is no number, NaN and infinity read as 0; a missing value is the default).
-    std::set<juce::String> seen;
-
-    for (int i = working.getNumChildren(); --i >= 0;)
+    // The reader left one "PARAM" entry per parameter with its number read safely. Each now
+    // holds the value the parameter takes, clamped and snapped (a missing value is the
+    // default), so that the next save holds exactly what plays.
+    for (auto entry : working)
     {
-        const auto child = working.getChild (i);
-        const auto id = child.getProperty (idKey).toString();
-        auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (apvts.getParameter (id));
+        if (! entry.hasType (StateKeys::entry))
+            continue;
+
+        auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (apvts.getParameter (entry[StateKeys::id].toString()));
 
         if (parameter == nullptr)
             continue;
 
-        if (! child.hasType (entryType))
-        {
-            auto named = child;
-            named.removeProperty (idKey, nullptr);
-            continue;
-        }
-
-        if (! seen.insert (id).second)
-        {
-            working.removeChild (i, nullptr);
-            continue;
-        }
-
-        juce::ValueTree entry (entryType);
-
-        for (int p = 0; p < child.getNumProperties(); ++p)
-        {
-            const auto name = child.getPropertyName (p);
-
-            if (! entry.hasProperty (name))
-                entry.setProperty (name, child.getProperty (name), nullptr);
-        }
-
-        const auto plain = child.hasProperty (valueKey)
-                               ? parameter->convertFrom0to1 (parameter->convertTo0to1 (StateNumbers::toFloat (child[valueKey], 0.0f)))
+        const auto plain = entry.hasProperty (StateKeys::value)
+                               ? parameter->convertFrom0to1 (parameter->convertTo0to1 (StateNumbers::toFloat (entry[StateKeys::value], 0.0f)))
                                : parameter->convertFrom0to1 (parameter->getDefaultValue());
-        entry.setProperty (valueKey, (double) plain, nullptr);
-
-        for (const auto& grandChild : child)
-            entry.appendChild (grandChild.createCopy(), nullptr);
-
-        working.removeChild (i, nullptr);
-        working.addChild (entry, i, nullptr);
+        entry.setProperty (StateKeys::value, (double) plain, nullptr);
     }
 }
 
@@ -269,11 +241,11 @@ void QuindraAudioProcessor::addMissingEntries (juce::ValueTree& working, const j
     std::set<juce::String> present;
 
     for (const auto& child : working)
-        present.insert (child.getProperty (idKey).toString());
+        present.insert (child.getProperty (StateKeys::id).toString());
 
     for (const auto& entry : current)
     {
-        const auto id = entry.getProperty (idKey).toString();
+        const auto id = entry.getProperty (StateKeys::id).toString();
 
         if (apvts.getParameter (id) != nullptr && present.count (id) == 0)
             working.appendChild (entry.createCopy(), nullptr);
@@ -289,7 +261,7 @@ void QuindraAudioProcessor::syncNormalisedValues()
     std::map<juce::String, juce::ValueTree> entries;
 
     for (const auto& child : apvts.state)
-        entries.emplace (child.getProperty (idKey).toString(), child);
+        entries.emplace (child.getProperty (StateKeys::id).toString(), child);
 
     for (auto* p : getParameters())
     {
@@ -316,8 +288,8 @@ void QuindraAudioProcessor::syncNormalisedValues()
 
         auto entry = found->second;
 
-        if (! (entry[valueKey].isDouble() && juce::exactlyEqual ((float) (double) entry[valueKey], plain)))
-            entry.setProperty (valueKey, (double) plain, nullptr);
+        if (! (entry[StateKeys::value].isDouble() && juce::exactlyEqual ((float) (double) entry[StateKeys::value], plain)))
+            entry.setProperty (StateKeys::value, (double) plain, nullptr);
     }
 }
 
@@ -340,7 +312,7 @@ void QuindraAudioProcessor::setStateInformation (const void* data, int sizeInByt
 {
     auto xml = HostStateBlob::read (data, sizeInBytes);
 
-    if (xml == nullptr || xml->getTagName() != stateType.toString())
+    if (xml == nullptr || xml->getTagName() != StateKeys::state.toString())
         return;
 
     // The restore replaces whatever a program request made before it would load: several
@@ -348,7 +320,7 @@ void QuindraAudioProcessor::setStateInformation (const void* data, int sizeInByt
     // on another thread finishes first.
     const juce::ScopedLock loading (programLoadLock);
     cancelProgramRequests();
-    applyStateTree (StateTreeXml::toTree (*xml), true);
+    applyStateTree (StateReader::read (*xml), true);
 }
 
 //==============================================================================

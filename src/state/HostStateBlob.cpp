@@ -4,8 +4,6 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include <cstring>
-
 void HostStateBlob::write (const juce::XmlElement& xml, juce::MemoryBlock& destData)
 {
     juce::AudioProcessor::copyXmlToBinary (xml, destData);
@@ -28,11 +26,10 @@ std::unique_ptr<juce::XmlElement> HostStateBlob::read (const void* data, int siz
 
     const auto* text = bytes + 8;
     const auto available = juce::jmin (length, sizeInBytes - 8);
-    const auto* nul = static_cast<const char*> (std::memchr (text, 0, (size_t) available));
-    const auto textSize = nul != nullptr ? (int) (nul - text) : available;
+    const auto textSize = XmlTextGuard::textLength (text, (size_t) available);
 
-    if (! XmlTextGuard::isSafeToParse (text, (size_t) textSize))
+    if (! textSize.has_value() || ! XmlTextGuard::isSafeToParse (text, *textSize))
         return {};
 
-    return juce::parseXML (juce::String::fromUTF8 (text, textSize));
+    return juce::parseXML (juce::String::fromUTF8 (text, (int) *textSize));
 }

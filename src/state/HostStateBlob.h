@@ -16,6 +16,7 @@ namespace HostStateBlob
     /** The element a blob carries, or null. A blob counts when it is longer than 8 bytes, starts
         with the magic and its length field, read as a signed 32-bit number, is above 0; then
         min (length, size - 8) bytes are parsed, up to the first zero byte. Text that could make
-        JUCE's parser misbehave is refused like text that does not parse (see XmlTextGuard). */
+        JUCE's parser misbehave, or longer than XmlTextGuard::maxTextBytes, is refused like text
+        that does not parse (see XmlTextGuard). */
     std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes);
 }

@@ -1,35 +1,8 @@
 #include "state/TopologyTree.h"
 
 #include "state/PresetFileKeys.h"
+#include "state/StateKeys.h"
 #include "state/StateNumbers.h"
-
-
-namespace
-{
-    struct LineKeys
-    {
-        juce::Identifier input, groupStart, groupEnd, sync, syncPhase;
-    };
-
-    const std::array<LineKeys, numDelayLines>& lineKeys()
-    {
-        static const auto keys = []
-        {
-            std::array<LineKeys, numDelayLines> k;
-
-            for (int line = 0; line < numDelayLines; ++line)
-            {
-                const auto number = juce::String (line + 1);
-                k[(size_t) line] = { "input" + number, "groupStart" + number, "groupEnd" + number,
-                                     "sync" + number, "syncPhase" + number };
-            }
-
-            return k;
-        }();
-
-        return keys;
-    }
-}
 
 juce::ValueTree TopologyTree::create (const TopologyArray& records)
 {
@@ -37,7 +10,7 @@ juce::ValueTree TopologyTree::create (const TopologyArray& records)
 
     for (size_t line = 0; line < records.size(); ++line)
     {
-        const auto& keys = lineKeys()[line];
+        const auto& keys = StateKeys::topologyLines()[line];
         const auto& record = records[line];
         tree.setProperty (keys.input, record.input, nullptr);
         tree.setProperty (keys.groupStart, record.groupStart, nullptr);
@@ -56,7 +29,7 @@ TopologyArray TopologyTree::read (const juce::ValueTree& topology)
 
     for (size_t line = 0; line < records.size(); ++line)
     {
-        const auto& keys = lineKeys()[line];
+        const auto& keys = StateKeys::topologyLines()[line];
         auto& record = records[line];
         const LineTopology defaults;
         const auto readInt = [&topology] (const juce::Identifier& key, int fallback)
@@ -80,7 +53,7 @@ bool TopologyTree::isComplete (const juce::ValueTree& topology)
     if (! topology.isValid())
         return false;
 
-    for (const auto& keys : lineKeys())
+    for (const auto& keys : StateKeys::topologyLines())
         for (const auto* key : { &keys.input, &keys.groupStart, &keys.groupEnd, &keys.sync, &keys.syncPhase })
             if (! topology.hasProperty (*key))
                 return false;

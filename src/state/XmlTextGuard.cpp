@@ -1,5 +1,6 @@
 #include "state/XmlTextGuard.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -417,13 +418,29 @@ namespace
     };
 }
 
-bool XmlTextGuard::isSafeToParse (const char* text, size_t numBytes, int maxDepth)
+std::optional<size_t> XmlTextGuard::textLength (const char* text, size_t numBytes)
 {
     if (text == nullptr)
+        return {};
+
+    const auto searched = std::min (numBytes, maxTextBytes + 1);
+    const auto* nul = static_cast<const char*> (std::memchr (text, 0, searched));
+    const auto length = nul != nullptr ? (size_t) (nul - text) : searched;
+
+    if (length > maxTextBytes)
+        return {};
+
+    return length;
+}
+
+bool XmlTextGuard::isSafeToParse (const char* text, size_t numBytes, int maxDepth)
+{
+    const auto length = textLength (text, numBytes);
+
+    if (! length.has_value())
         return false;
 
-    const auto* nul = static_cast<const char*> (std::memchr (text, 0, numBytes));
-    const auto* end = nul != nullptr ? nul : text + numBytes;
+    const auto* end = text + *length;
 
     if (! isValidUtf8 (reinterpret_cast<const unsigned char*> (text), reinterpret_cast<const unsigned char*> (end)))
         return false;

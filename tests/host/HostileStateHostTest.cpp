@@ -8,12 +8,7 @@ namespace
 {
     juce::MemoryBlock wrapXml (const juce::String& xml)
     {
-        juce::MemoryOutputStream out;
-        out.writeInt (0x21324356);
-        out.writeInt ((int) xml.getNumBytesAsUTF8());
-        out.write (xml.toRawUTF8(), xml.getNumBytesAsUTF8());
-        out.writeByte (0);
-        return out.getMemoryBlock();
+        return RawModule::wrapState (xml.toRawUTF8(), xml.getNumBytesAsUTF8());
     }
 
     std::unique_ptr<juce::XmlElement> unwrapXml (const juce::MemoryBlock& blob)

@@ -98,6 +98,18 @@ public:
         return component->setState (&stream);
     }
 
+    /** A component state in JUCE's wrapping of XML state (magic, length, text, a zero byte)
+        around any bytes. */
+    static juce::MemoryBlock wrapState (const void* text, size_t size)
+    {
+        juce::MemoryOutputStream out;
+        out.writeInt (0x21324356);
+        out.writeInt ((int) size);
+        out.write (text, size);
+        out.writeByte (0);
+        return out.getMemoryBlock();
+    }
+
     static juce::String toString (const Steinberg::Vst::String128 text)
     {
         return juce::String (juce::CharPointer_UTF16 ((const juce::CharPointer_UTF16::CharType*) text));

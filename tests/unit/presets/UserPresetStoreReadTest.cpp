@@ -1,5 +1,7 @@
 #include "support/UserPresetStoreTestSupport.h"
 
+#include "state/XmlTextGuard.h"
+
 TEST_F (UserPresetStoreTest, SlotReaderParsesAnyXmlAndNameReaderWantsATopology)
 {
     const struct { const char* description; juce::String content; bool readable; const char* name; } cases[] = {
@@ -114,4 +116,49 @@ TEST_F (UserPresetStoreTest, ReadersDoNotExpandExternalEntities)
 
     writeFile (presetFile ("003 - Leak.quindrapreset"), doc);
     EXPECT_FALSE (UserPresetStore::readPresetName (3).contains ("SECRET"));
+}
+
+// A preset file may hold up to XmlTextGuard::maxTextBytes; a longer one is unreadable, for the
+// import as for a slot, and no more than the limit of it is read.
+TEST_F (UserPresetStoreTest, FilesBeyondTheSizeLimitAreUnreadable)
+{
+    const juce::String header ("formatVersion=\"1\" slot=\"3\" name=\"Big\" ");
+    const auto withSize = [&] (size_t size)
+    {
+        const auto fill = size - (size_t) presetXml (header + "x=\"\"").getNumBytesAsUTF8();
+        return presetXml (header + "x=\"" + juce::String::repeatedString ("a", (int) fill) + "\"");
+    };
+
+    for (const auto size : { XmlTextGuard::maxTextBytes, XmlTextGuard::maxTextBytes + 1 })
+    {
+        SCOPED_TRACE ((int) size);
+        const bool readable = size <= XmlTextGuard::maxTextBytes;
+        const auto text = withSize (size);
+        ASSERT_EQ ((size_t) text.getNumBytesAsUTF8(), size);
+
+        const auto imported = writeFile (home.getChildFile ("Downloads/big.quindrapreset"), text);
+        juce::ValueTree tree;
+        juce::String name, error;
+        EXPECT_EQ (UserPresetStore::readPresetFileForImport (imported, tree, name, error), readable);
+        EXPECT_EQ (error, readable ? juce::String() : juce::String ("The preset file is malformed or unreadable."));
+
+        writeFile (presetFile ("003 - Big.quindrapreset"), text);
+        EXPECT_EQ (UserPresetStore::readSlotTree (3, tree), readable);
+        EXPECT_EQ (UserPresetStore::readPresetName (3), readable ? juce::String ("Big") : juce::String());
+    }
+
+    // A file of many megabytes: refused after reading just past the limit.
+    const auto huge = home.getChildFile ("Downloads/huge.quindrapreset");
+    {
+        juce::FileOutputStream out (huge);
+        ASSERT_TRUE (out.openedOk());
+        out.write (presetXml (header).toRawUTF8(), presetXml (header).getNumBytesAsUTF8());
+        ASSERT_TRUE (out.setPosition (256 * (juce::int64) XmlTextGuard::maxTextBytes));
+        out.writeByte (' ');
+    }
+
+    juce::ValueTree tree;
+    juce::String name, error;
+    EXPECT_FALSE (UserPresetStore::readPresetFileForImport (huge, tree, name, error));
+    EXPECT_EQ (error, "The preset file is malformed or unreadable.");
 }

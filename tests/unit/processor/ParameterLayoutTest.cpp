@@ -118,6 +118,34 @@ TEST (ParameterLayout, SwitchesAndChoices)
     }
 }
 
+// The switches show and read text as JUCE's bool parameters do; any other text counts by its
+// integer, however long.
+TEST (ParameterLayout, SwitchesShowAndReadOnOrOff)
+{
+    QuindraAudioProcessor p;
+
+    for (const auto* id : { "directMidiEnabled", "line1Enabled", "line8Enabled" })
+    {
+        SCOPED_TRACE (id);
+        auto* toggle = param (p, id);
+        EXPECT_TRUE (toggle->isBoolean());
+        EXPECT_TRUE (toggle->isDiscrete());
+        EXPECT_EQ (toggle->getNumSteps(), 2);
+        EXPECT_EQ (toggle->getText (0.0f, 100), juce::String ("Off"));
+        EXPECT_EQ (toggle->getText (0.49f, 100), juce::String ("Off"));
+        EXPECT_EQ (toggle->getText (0.5f, 100), juce::String ("On"));
+        EXPECT_EQ (toggle->getText (1.0f, 100), juce::String ("On"));
+
+        struct Case { const char* text; float expected; };
+        const Case cases[] { { "on", 1 }, { "Yes", 1 }, { "TRUE", 1 }, { "off", 0 }, { "No", 0 }, { "false", 0 },
+                             { "1", 1 }, { "0", 0 }, { " 7", 1 }, { "", 0 }, { "maybe", 0 }, { "-1", 1 },
+                             { "99999999999999999999999999", 1 } };
+
+        for (const auto& c : cases)
+            EXPECT_EQ (toggle->getValueForText (c.text), c.expected) << c.text;
+    }
+}
+
 TEST (ParameterLayout, DefaultValueText)
 {
     QuindraAudioProcessor p;

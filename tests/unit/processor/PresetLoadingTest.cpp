@@ -201,6 +201,41 @@ TEST_F (PresetFolderFixture, ImportLandsInTheCurrentSlotAsAnEdit)
     EXPECT_TRUE (Access::loadedPresetName (*processor).isEmpty());
 }
 
+// A state restored after an import shows what a new instance restoring it shows: the import's
+// edited mark and name go with the sound the restore replaces.
+TEST_F (PresetFolderFixture, RestoreAfterAnImportShowsWhatANewInstanceShows)
+{
+    const auto file = home.getChildFile ("elsewhere.quindrapreset");
+    ASSERT_TRUE (file.replaceWithText (presetText (40, "Imported Tone", [] (QuindraAudioProcessor& p) { p.setParameterValue ("mix", 77.0f); })));
+
+    for (const bool editedBeforeTheSave : { false, true })
+    {
+        SCOPED_TRACE (editedBeforeTheSave ? "saved edited" : "saved as loaded");
+        ASSERT_TRUE (processor->loadPreset (3));
+
+        if (editedBeforeTheSave)
+            processor->setParameterValue ("mix", 3.0f);
+
+        juce::MemoryBlock state;
+        processor->getStateInformation (state);
+
+        juce::String error;
+        ASSERT_TRUE (processor->loadPresetFile (file, error)) << error;
+        ASSERT_TRUE (processor->isModified());
+        ASSERT_EQ (processor->getPresetDisplayName (3), juce::String ("Imported Tone"));
+
+        processor->setStateInformation (state.getData(), (int) state.getSize());
+        QuindraAudioProcessor fresh;
+        fresh.setStateInformation (state.getData(), (int) state.getSize());
+
+        EXPECT_EQ (processor->isModified(), editedBeforeTheSave);
+        EXPECT_EQ (fresh.isModified(), editedBeforeTheSave);
+        EXPECT_EQ (processor->getPresetDisplayName (3), fresh.getPresetDisplayName (3));
+        EXPECT_EQ (processor->getPresetDisplayName (3), QuindraAudioProcessor::getFactoryPresetDisplayName (3));
+        EXPECT_EQ (processor->getProgramName (3), fresh.getProgramName (3));
+    }
+}
+
 TEST_F (PresetFolderFixture, IncompleteImportsChangeNothing)
 {
     struct Case { juce::String text; const char* message; };

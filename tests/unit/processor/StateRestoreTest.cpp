@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <thread>
 
 using namespace StateTestSupport;
@@ -219,7 +220,10 @@ TEST (StateRestore, RestoreCancelsProgramRequestsMadeBeforeIt)
     }
 }
 
-TEST (StateRestore, NormalisedValuesMatchThePlainValuesAndTheHostIsTold)
+// A host may set any normalised value, between two steps of a float or a choice and between
+// the two states of a toggle; what it reads back is the value in effect, exactly, at once and
+// after a restore or a preset load.
+TEST (StateRestore, NormalisedValuesMatchThePlainValuesFromTheMomentTheyAreSet)
 {
     QuindraAudioProcessor source;
     setEditedState (source);
@@ -248,12 +252,45 @@ TEST (StateRestore, NormalisedValuesMatchThePlainValuesAndTheHostIsTold)
     {
         QuindraAudioProcessor p;
         offGrid (p);
-        HostNotificationRecorder recorder (p);
+        expectExact (p);
+        EXPECT_EQ (p.apvts.getParameter ("directMidiEnabled")->getValue(), 1.0f);
         restore (p, blob);
         expectExact (p);
-        const auto directIndex = p.apvts.getParameter ("directMidiEnabled")->getParameterIndex();
-        EXPECT_NE (std::find (recorder.changedParameters.begin(), recorder.changedParameters.end(), directIndex),
-                   recorder.changedParameters.end());
+    }
+
+    // The way JUCE's VST3 wrapper passes a host's value on, and values no host should send.
+    for (const float normalised : { 0.122f, 0.4999f, 0.5f, 0.87f, -3.0f, 7.0f, std::numeric_limits<float>::quiet_NaN() })
+    {
+        SCOPED_TRACE (normalised);
+        QuindraAudioProcessor p;
+
+        for (const auto* id : { "directMidiEnabled", "line1Enabled", "line8Enabled" })
+        {
+            auto* toggle = p.apvts.getParameter (id);
+            toggle->setValue (normalised);
+            EXPECT_EQ (toggle->getValue(), normalised >= 0.5f ? 1.0f : 0.0f) << id;
+            toggle->setValueNotifyingHost (normalised);
+            EXPECT_EQ (toggle->getValue(), normalised >= 0.5f ? 1.0f : 0.0f) << id;
+        }
+
+        expectExact (p);
+    }
+
+    // A NaN is the start of a number's or a choice's range.
+    {
+        QuindraAudioProcessor p;
+
+        for (auto* parameter : p.getParameters())
+        {
+            auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter);
+            ASSERT_NE (ranged, nullptr);
+            ranged->setValueNotifyingHost (0.7f);
+            ranged->setValueNotifyingHost (std::numeric_limits<float>::quiet_NaN());
+            EXPECT_EQ (ranged->getValue(), 0.0f) << ranged->paramID;
+            EXPECT_EQ (plain (p, ranged->paramID), ranged->getNormalisableRange().start) << ranged->paramID;
+        }
+
+        expectExact (p);
     }
 
     for (int slot : { 0, 17 })

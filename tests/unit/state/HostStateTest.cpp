@@ -4,6 +4,8 @@
 #include "state/XmlTextGuard.h"
 
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 using namespace StateTestSupport;
 using Access = QuindraProcessorTestAccess;
@@ -473,4 +475,53 @@ TEST (HostStateFuzz, MutatedBlobsLeaveAWorkingProcessorInRange)
     // Whatever it went through, a good blob still restores in full.
     restore (processor, sources[1]);
     EXPECT_EQ (hostXml (processor), hostXml (seeds[1]));
+}
+
+//==============================================================================
+// A state may hold up to XmlTextGuard::maxTextBytes of text; a longer one is refused like any
+// bad blob, without the text being searched or parsed beyond the limit.
+TEST (HostStateSizeLimit, TextUpToTheLimitRestoresLongerTextIsRefused)
+{
+    QuindraAudioProcessor source;
+    setEditedState (source);
+    source.setParameterValue ("mix", 11.0f);
+    const auto blob = hostBlob (source);
+    const std::string text (static_cast<const char*> (blob.getData()) + 8, blob.getSize() - 9);
+    const auto at = text.find ("<PARAMETERS ") + std::strlen ("<PARAMETERS ");
+    const std::string attribute = "x=\"\" ";
+
+    const auto withTextSize = [&] (size_t size)
+    {
+        return text.substr (0, at) + "x=\"" + std::string (size - text.size() - attribute.size(), 'a') + "\" " + text.substr (at);
+    };
+
+    struct Case { size_t size; bool restores; };
+
+    for (const auto& c : { Case { XmlTextGuard::maxTextBytes, true }, Case { XmlTextGuard::maxTextBytes + 1, false } })
+    {
+        SCOPED_TRACE (c.size);
+        const auto padded = withTextSize (c.size);
+        ASSERT_EQ (padded.size(), c.size);
+
+        QuindraAudioProcessor target;
+        const auto before = hostXml (target);
+        const auto mixBefore = plain (target, "mix");
+        restore (target, wrapText (padded));
+        EXPECT_EQ (hostXml (target) == before, ! c.restores);
+        EXPECT_EQ (plain (target, "mix"), c.restores ? 11.0f : mixBefore);
+    }
+
+    // A length field and data far beyond the limit, the text never ending in a zero byte.
+    juce::MemoryBlock huge (64 * XmlTextGuard::maxTextBytes);
+    std::memset (huge.getData(), 'a', huge.getSize());
+    writeLittleEndian (huge, 0, HostStateBlob::magic);
+    writeLittleEndian (huge, 4, 0x7fffffffu);
+    QuindraAudioProcessor target;
+    const auto before = hostXml (target);
+    restore (target, huge);
+    EXPECT_EQ (hostXml (target), before);
+
+    EXPECT_EQ (XmlTextGuard::textLength ("abc\0def", 7), std::optional<size_t> (3));
+    EXPECT_EQ (XmlTextGuard::textLength (static_cast<const char*> (huge.getData()), huge.getSize()), std::nullopt);
+    EXPECT_EQ (XmlTextGuard::textLength (nullptr, 3), std::nullopt);
 }

@@ -205,6 +205,8 @@ TEST_F (StateTreeTest, PresetFormLeavesDirectMidiAndChannelAndCapturesBaseline)
     EXPECT_FALSE (processor.isModified());
 }
 
+// What an import left behind (its edited mark, its name) goes with the state a restore replaces,
+// whether the restored state carries a baseline or not.
 TEST_F (StateTreeTest, HostBaselineIsRestoredAsStoredOrCapturedWhenMissing)
 {
     struct Case { const char* text; bool present; uint64_t expected; };
@@ -220,15 +222,17 @@ TEST_F (StateTreeTest, HostBaselineIsRestoredAsStoredOrCapturedWhenMissing)
         auto tree = hostTree();
         tree.setProperty ("presetBaselineSignature", c.text, nullptr);
         Access::presetModified (processor) = true;
-        Access::setLoadedPresetName (processor, "Kept");
+        Access::setLoadedPresetName (processor, "Imported");
         ASSERT_TRUE (processor.applyStateTree (tree, true));
         EXPECT_EQ (Access::presetBaselineSignature (processor).load(), c.expected);
-        EXPECT_TRUE (Access::presetModified (processor).load());
-        EXPECT_EQ (Access::loadedPresetName (processor), "Kept");
+        EXPECT_FALSE (Access::presetModified (processor).load());
+        EXPECT_TRUE (Access::loadedPresetName (processor).isEmpty());
     }
 
     auto without = hostTree();
     without.removeProperty ("presetBaselineSignature", nullptr);
+    Access::presetModified (processor) = true;
+    Access::setLoadedPresetName (processor, "Imported");
     ASSERT_TRUE (processor.applyStateTree (without, true));
     EXPECT_EQ (Access::presetBaselineSignature (processor).load(), processor.computeStateSignature());
     EXPECT_FALSE (Access::presetModified (processor).load());

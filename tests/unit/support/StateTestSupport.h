@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SavedEqualsLive.h"
 #include "processor/PluginProcessor.h"
 #include "support/ProcessorTestAccess.h"
 
@@ -31,17 +32,8 @@ namespace StateTestSupport
         return p.buildStateTree (true).toXmlString();
     }
 
-    inline juce::MemoryBlock hostBlob (QuindraAudioProcessor& p)
-    {
-        juce::MemoryBlock blob;
-        p.getStateInformation (blob);
-        return blob;
-    }
-
-    inline void restore (QuindraAudioProcessor& p, const juce::MemoryBlock& blob)
-    {
-        p.setStateInformation (blob.getData(), (int) blob.getSize());
-    }
+    using SavedEqualsLive::hostBlob;
+    using SavedEqualsLive::restore;
 
     /** A blob in JUCE's wrapping around arbitrary bytes (length field = their size). */
     inline juce::MemoryBlock wrapText (const std::string& bytes)
