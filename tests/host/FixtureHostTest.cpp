@@ -1,5 +1,5 @@
 #include "RawModule.h"
-#include "unit/support/PrivateHome.h"
+#include "support/PrivateHome.h"
 #include "unit/support/Watchdog.h"
 
 #include <algorithm>
@@ -93,8 +93,9 @@ TEST (BundleFixtures, EachAsComponentStateLeavesAPluginThatSavesWhatItPlays)
 
 TEST (BundleFixtures, EachInASlotLetsThePluginBeCreatedAndLoadIt)
 {
-    PrivateHome home;
-    home.enter ("quindra-bundle-fixtures-");
+    PrivateHome home ("quindra-bundle-fixtures-");
+    ASSERT_TRUE (home.isEntered());
+
     for (const auto& f : allFixtures())
     {
         SCOPED_TRACE (f.name);
