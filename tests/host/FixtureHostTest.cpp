@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-// The fuzz fixtures (fuzz/fixtures: the finds, the reproducers, what earlier builds
+// The fuzz fixtures (fuzz/fixtures: the finds, the reproducers of mended faults, what earlier builds
 // wrote) through the built bundle, as a host meets them: as the component's state, and as a
 // user preset file that the plug-in reads while the host creates it. Nothing may crash, hang or
 // take memory in a jump (one fixture, a base64 attribute, once took a gigabyte).

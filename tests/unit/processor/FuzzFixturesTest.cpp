@@ -9,8 +9,8 @@
 
 using namespace StateTestSupport;
 
-// The inputs the fuzz targets keep (fuzz/fixtures: the finds, the issue reproducers and what
-// the landed build wrote), each through every road a state or preset text takes: host state,
+// The inputs the fuzz targets keep (fuzz/fixtures: the finds, the reproducers of faults mended and
+// what earlier builds wrote), each through every road a state or preset text takes: host state,
 // imported file and a slot's user file, the last also while the plug-in is created.
 namespace
 {
@@ -164,20 +164,21 @@ TEST_F (FuzzFixtures, EachInASlotLetsThePluginBeCreatedAndLoadTheSlot)
 }
 
 //==============================================================================
-// States and preset files the landed build wrote (fuzz/fixtures/*/landed-*), with what that build
-// made of them: the same sound, slot, channel, Direct MIDI, baseline and modified state now.
+// States and preset files earlier builds wrote (fuzz/fixtures/*/written-by-1.0.2-*, legacy-keys-*),
+// with what those builds made of them: the same sound, slot, channel, Direct MIDI, baseline and
+// modified state now.
 TEST_F (FuzzFixtures, WhatEarlierBuildsWroteLoadsToTheSameSound)
 {
     struct HostCase { const char* name; uint64_t signature; int program, channel; bool direct; uint64_t baseline; bool modified, savesItself; };
     const HostCase hostCases[] {
-        { "landed-default", 0x6a7fea7209ff9da0ull, 0, 0, false, 0x6a7fea7209ff9da0ull, false, true },
-        { "landed-slot-43", 0x4f4e123b022f0251ull, 43, 0, false, 0x4f4e123b022f0251ull, false, true },
-        { "landed-edited", 0x147d32c910282c8dull, 43, 11, true, 0x4f4e123b022f0251ull, true, true },
-        { "landed-after-user-preset", 0x147d32c910282c8dull, 17, 11, true, 0x147d32c910282c8dull, false, true },
-        { "landed-after-import", 0x147d32c910282c8dull, 2, 11, true, 0x1f99dba942ca715eull, true, true },
-        { "landed-legacy-midi-pc-on", 0x13731299f52fb838ull, 0, 3, true, 0x6a7fea7209ff9da0ull, true, false },
-        { "landed-legacy-midi-pc-off", 0x13731299f52fb838ull, 0, 3, false, 0x6a7fea7209ff9da0ull, true, false },
-        // What the issue's finds add to the edited state changes nothing of its sound.
+        { "written-by-1.0.2-default", 0x6a7fea7209ff9da0ull, 0, 0, false, 0x6a7fea7209ff9da0ull, false, true },
+        { "written-by-1.0.2-slot-43", 0x4f4e123b022f0251ull, 43, 0, false, 0x4f4e123b022f0251ull, false, true },
+        { "written-by-1.0.2-edited", 0x147d32c910282c8dull, 43, 11, true, 0x4f4e123b022f0251ull, true, true },
+        { "written-by-1.0.2-after-user-preset", 0x147d32c910282c8dull, 17, 11, true, 0x147d32c910282c8dull, false, true },
+        { "written-by-1.0.2-after-import", 0x147d32c910282c8dull, 2, 11, true, 0x1f99dba942ca715eull, true, true },
+        { "legacy-keys-midi-pc-on", 0x13731299f52fb838ull, 0, 3, true, 0x6a7fea7209ff9da0ull, true, false },
+        { "legacy-keys-midi-pc-off", 0x13731299f52fb838ull, 0, 3, false, 0x6a7fea7209ff9da0ull, true, false },
+        // What the fuzzers found added to the edited state changes nothing of its sound.
         { "complete-with-base64-attributes", 0x147d32c910282c8dull, 43, 11, true, 0x4f4e123b022f0251ull, true, false },
         { "complete-with-repeated-attributes", 0x147d32c910282c8dull, 43, 11, true, 0x4f4e123b022f0251ull, true, false },
         { "complete-with-other-children-with-ids", 0x147d32c910282c8dull, 43, 11, true, 0x4f4e123b022f0251ull, true, false },
@@ -201,12 +202,12 @@ TEST_F (FuzzFixtures, WhatEarlierBuildsWroteLoadsToTheSameSound)
 
     struct PresetCase { const char* name; uint64_t signature; juce::String displayName; };
     const PresetCase presetCases[] {
-        { "landed-default.quindrapreset", 0x6a7fea7209ff9da0ull, "default" },
-        { "landed-slot-43.quindrapreset", 0x4f4e123b022f0251ull, "slot-43" },
-        { "landed-edited.quindrapreset", 0x147d32c910282c8dull, "edited" },
-        { "landed-saved-by-plugin.quindrapreset", 0x147d32c910282c8dull,
+        { "written-by-1.0.2-default.quindrapreset", 0x6a7fea7209ff9da0ull, "default" },
+        { "written-by-1.0.2-slot-43.quindrapreset", 0x4f4e123b022f0251ull, "slot-43" },
+        { "written-by-1.0.2-edited.quindrapreset", 0x147d32c910282c8dull, "edited" },
+        { "written-by-1.0.2-saved-by-plugin.quindrapreset", 0x147d32c910282c8dull,
           juce::String::fromUTF8 ("\xc3\x84 <&> \"quoted\" 'x' \xe2\x82\xac") },
-        { "landed-saved-after-load.quindrapreset", 0x56f9a94d68bfeb63ull, "Second" },
+        { "written-by-1.0.2-saved-after-load.quindrapreset", 0x56f9a94d68bfeb63ull, "Second" },
         { "complete-with-base64-attributes.quindrapreset", 0x147d32c910282c8dull, "edited" },
         { "complete-with-repeated-attributes.quindrapreset", 0x147d32c910282c8dull, "edited" },
         { "complete-with-other-children-with-ids.quindrapreset", 0x147d32c910282c8dull, "edited" },
@@ -242,7 +243,7 @@ TEST_F (FuzzFixtures, WhatEarlierBuildsWroteLoadsToTheSameSound)
 }
 
 //==============================================================================
-// The issue's reproducers, one by one: before the mend each crashed the host, cost a gigabyte,
+// The reproducers of mended faults, one by one: before the mend each crashed the host, cost a gigabyte,
 // played one thing and saved another, or read a number with undefined behaviour.
 TEST_F (FuzzFixtures, AttributesJuceWouldDecodeAsBase64AreDropped)
 {
