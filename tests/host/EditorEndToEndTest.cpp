@@ -98,8 +98,7 @@ namespace
 
 TEST (EditorEndToEnd, SaveWithATypedNameThenRestoreTheSlotWithTheMouse)
 {
-    if (! HostedPlugin::hasDisplay())
-        GTEST_SKIP() << "needs an X display; ctest runs it under Xvfb as EditorEndToEnd.UnderDisplay";
+    QUINDRA_REQUIRE_DISPLAY();
 
     PrivateHome home ("quindra-end-to-end-home-");
     ASSERT_TRUE (home.isEntered());
@@ -146,8 +145,7 @@ TEST (EditorEndToEnd, SaveWithATypedNameThenRestoreTheSlotWithTheMouse)
 // getProgramName here, show each time whether it was told and what it then read.
 TEST (EditorEndToEnd, TheHostIsToldOfEachProgramChangeMadeInTheWindow)
 {
-    if (! HostedPlugin::hasDisplay())
-        GTEST_SKIP() << "needs an X display; ctest runs it under Xvfb as EditorEndToEnd.UnderDisplay";
+    QUINDRA_REQUIRE_DISPLAY();
 
     PrivateHome home ("quindra-end-to-end-home-");
     ASSERT_TRUE (home.isEntered());

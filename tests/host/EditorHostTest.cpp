@@ -111,8 +111,7 @@ namespace
 
 TEST (EditorHost, OpensAtTheOpeningSizeAndKeepsToItsLimits)
 {
-    if (! HostedPlugin::hasDisplay())
-        GTEST_SKIP() << "no display";
+    QUINDRA_REQUIRE_DISPLAY();
 
     auto instance = HostedPlugin::load();
     ASSERT_NE (instance, nullptr);
@@ -152,8 +151,7 @@ TEST (EditorHost, OpensAtTheOpeningSizeAndKeepsToItsLimits)
 
 TEST (EditorHost, OpeningAndClosingTwentyTimesLeavesTheStateAsItWas)
 {
-    if (! HostedPlugin::hasDisplay())
-        GTEST_SKIP() << "no display";
+    QUINDRA_REQUIRE_DISPLAY();
 
     auto instance = HostedPlugin::load();
     ASSERT_NE (instance, nullptr);
@@ -184,8 +182,7 @@ TEST (EditorHost, OpeningAndClosingTwentyTimesLeavesTheStateAsItWas)
 
 TEST (EditorHost, ReopensOnLineOneWithBothSectionsCollapsed)
 {
-    if (! HostedPlugin::hasDisplay())
-        GTEST_SKIP() << "no display";
+    QUINDRA_REQUIRE_DISPLAY();
 
     auto instance = HostedPlugin::load();
     ASSERT_NE (instance, nullptr);
@@ -221,8 +218,7 @@ TEST (EditorHost, ReopensOnLineOneWithBothSectionsCollapsed)
 
 TEST (EditorHost, WhatTheHostAutomatesReachesTheScreenAsAFreshWindowPaintsIt)
 {
-    if (! HostedPlugin::hasDisplay())
-        GTEST_SKIP() << "no display";
+    QUINDRA_REQUIRE_DISPLAY();
 
     auto instance = HostedPlugin::load();
     ASSERT_NE (instance, nullptr);

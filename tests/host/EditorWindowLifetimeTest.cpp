@@ -46,8 +46,7 @@ namespace
 
 TEST (EditorEndToEnd, ClosingTheViewTakesTheSaveDialogOffTheScreenAtOnceAndSavesNothing)
 {
-    if (! HostedPlugin::hasDisplay())
-        GTEST_SKIP() << "needs an X display; ctest runs it under Xvfb as EditorEndToEnd.UnderDisplay";
+    QUINDRA_REQUIRE_DISPLAY();
 
     PrivateHome home ("quindra-dialog-close-home-");
     ASSERT_TRUE (home.isEntered());
@@ -96,8 +95,7 @@ TEST (EditorEndToEnd, ClosingTheViewTakesTheSaveDialogOffTheScreenAtOnceAndSaves
 
 TEST (EditorEndToEnd, MovingTheHostWindowByOnePixelClosesTheRestoreMenu)
 {
-    if (! HostedPlugin::hasDisplay())
-        GTEST_SKIP() << "needs an X display; ctest runs it under Xvfb as EditorEndToEnd.UnderDisplay";
+    QUINDRA_REQUIRE_DISPLAY();
 
     PrivateHome home ("quindra-menu-move-home-");
     ASSERT_TRUE (home.isEntered());
@@ -146,8 +144,7 @@ TEST (EditorEndToEnd, MovingTheHostWindowByOnePixelClosesTheRestoreMenu)
 
 TEST (EditorEndToEnd, ClosingTheViewTakesAnOpenMenuOffTheScreenAtOnce)
 {
-    if (! HostedPlugin::hasDisplay())
-        GTEST_SKIP() << "needs an X display; ctest runs it under Xvfb as EditorEndToEnd.UnderDisplay";
+    QUINDRA_REQUIRE_DISPLAY();
 
     PrivateHome home ("quindra-menu-close-home-");
     ASSERT_TRUE (home.isEntered());

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RequireDisplay.h"
+
 #include <memory>
 
 // Loads the built bundle from disk the way a VST3 host sees it.
@@ -39,12 +41,6 @@ namespace HostedPlugin
         auto instance = format.createInstanceFromDescription (*types[0], sampleRate, blockSize, error);
         EXPECT_NE (instance, nullptr) << error;
         return instance;
-    }
-
-    // Whether JUCE found a display to open windows on; the window tests run only then.
-    inline bool hasDisplay()
-    {
-        return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
     }
 
     // The wrapper loads presets asynchronously on the plug-in's message thread; hosts pump it.

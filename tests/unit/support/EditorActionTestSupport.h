@@ -4,6 +4,7 @@
 
 #include "support/MessageLoop.h"
 #include "support/PrivateHome.h"
+#include "support/RequireDisplay.h"
 
 #include <cstdlib>
 #include <functional>
@@ -23,11 +24,6 @@
 
 namespace EditorActionTest
 {
-    inline bool hasDisplay()
-    {
-        return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
-    }
-
     using MessageLoop::pumpUntil;
     using MessageLoop::pumpFor;
 
@@ -155,7 +151,7 @@ namespace EditorActionTest
         for (auto* child : overlay.getChildren())
             if (auto* button = dynamic_cast<juce::TextButton*> (child); button != nullptr && button->getButtonText() == caption)
             {
-                ASSERT_TRUE (button->isShowing() || ! hasDisplay()) << caption;
+                ASSERT_TRUE (button->isShowing() || ! TestDisplay::isAvailable()) << caption;
                 button->triggerClick();
                 pumpUntil ([&overlay] { return ! overlay.isVisible(); }, 1000);
                 return;
@@ -193,10 +189,6 @@ namespace EditorActionTest
         return items;
     }
 }
-
-#define QUINDRA_REQUIRE_DISPLAY()                                                                 \
-    if (! EditorActionTest::hasDisplay())                                                        \
-        GTEST_SKIP() << "needs an X display; ctest runs it under Xvfb as EditorWindow.UnderDisplay"
 
 /** A processor and its editor inside a small top-level window, HOME at a fresh folder so preset
     files stay private, and the desktop seams recording what would have been opened.
@@ -251,7 +243,7 @@ protected:
         window->setSize (editorOwner->getWidth(), editorOwner->getHeight());
         window->addAndMakeVisible (*editorOwner);
 
-        if (EditorActionTest::hasDisplay())
+        if (TestDisplay::isAvailable())
         {
             // Focused like a host's plug-in window: JUCE closes a menu when none of its
             // windows has the focus any more.

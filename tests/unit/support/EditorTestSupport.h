@@ -4,6 +4,7 @@
 
 #include "support/MessageLoop.h"
 #include "support/PrivateHome.h"
+#include "support/RequireDisplay.h"
 
 #include <cstdlib>
 #include <memory>
@@ -21,12 +22,6 @@ namespace EditorTest
 {
     /** Delivers the messages that arrive within the time. */
     using MessageLoop::pumpFor;
-
-    /** Tests that open windows of their own (pop-up lists) run only where there is a display. */
-    inline bool hasDisplay()
-    {
-        return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
-    }
 }
 
 /** A processor and its editor, with HOME at a fresh folder so user presets stay private. */

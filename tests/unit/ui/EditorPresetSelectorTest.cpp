@@ -118,8 +118,7 @@ TEST_F (EditorFixture, AHostProgramChangeShowsInTheSelectorWithinOnePoll)
 
 TEST_F (EditorWindowFixture, TheListDoesNotChangeWhileItsPopupIsOpen)
 {
-    if (! EditorTest::hasDisplay())
-        GTEST_SKIP() << "no display";
+    QUINDRA_REQUIRE_DISPLAY();
 
     auto& editor = openEditor();
     editor.addToDesktop (juce::ComponentPeer::windowHasTitleBar);

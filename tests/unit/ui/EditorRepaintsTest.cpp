@@ -189,8 +189,7 @@ namespace
         {
             EditorFixture::SetUp();
 
-            if (! EditorTest::hasDisplay())
-                GTEST_SKIP() << "needs an X display; ctest runs it under Xvfb as EditorWindow.UnderDisplay";
+            QUINDRA_REQUIRE_DISPLAY();
 
             // Nothing hovers: the pointer rests far from the window.
             juce::Desktop::setMousePosition ({ 1900, 1060 });
