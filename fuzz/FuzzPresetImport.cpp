@@ -40,8 +40,7 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
     static auto& other = FuzzSupport::makeProcessor();
-    static const auto& file = *new juce::File (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                 .getChildFile ("quindra-fuzz-import-" + juce::String (juce::Time::currentTimeMillis()) + ".quindrapreset"));
+    static const auto& file = *new juce::File (FuzzSupport::importFile ("import"));
 
     auto& p = processor();
     file.replaceWithData (data, size);

@@ -1,8 +1,7 @@
 #include "processor/PluginProcessor.h"
 #include "presets/FactoryTopology.h"
 #include "presets/UserPresetStore.h"
-
-#include <cstdlib>
+#include "support/PrivateHome.h"
 
 // Writes seed corpora from states and preset files that this build really saves:
 // FuzzSeeds <folder> makes <folder>/host-state, <folder>/preset-import, <folder>/topology-text,
@@ -27,11 +26,8 @@ int main (int argc, char** argv)
     if (argc != 2)
         return 2;
 
-    char pattern[] = "/tmp/quindra-fuzz-seeds-home-XXXXXX";
-
-    if (const char* dir = mkdtemp (pattern))
-        setenv ("HOME", dir, 1);
-
+    // User presets saved on the way are written under a home of its own, removed at the end.
+    const PrivateHome home ("quindra-fuzz-seeds-home-");
     const juce::ScopedJuceInitialiser_GUI juce;
     const juce::File root (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]));
     const auto hostState = root.getChildFile ("host-state");

@@ -349,8 +349,7 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
 
     auto& s = session();
     auto& p = s.p;
-    s.importFile = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                       .getChildFile ("quindra-fuzz-sequence-" + juce::String (juce::Time::currentTimeMillis()) + ".quindrapreset");
+    s.importFile = FuzzSupport::importFile ("sequence");
     p.setPlayConfigDetails (2, 2, 48000.0, maxBlockSize);
     p.prepareToPlay (48000.0, maxBlockSize);
 

@@ -2,6 +2,7 @@
 
 #include "SavedEqualsLive.h"
 #include "processor/PluginProcessor.h"
+#include "support/PrivateHome.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,12 +12,25 @@
 // user preset folder under it), and a way to report a broken rule as a crash libFuzzer keeps.
 namespace FuzzSupport
 {
+    // One home for the whole run, in the temporary folder (TMPDIR when set), also holding the
+    // files a target imports. Never destroyed, like the processors that use it; it is removed
+    // when libFuzzer ends the run with exit(). A crash leaves it for a look at what was there.
+    inline PrivateHome& temporaryHome()
+    {
+        static auto* home = new PrivateHome();
+        return *home;
+    }
+
     inline void useTemporaryHome()
     {
-        char pattern[] = "/tmp/quindra-fuzz-home-XXXXXX";
+        if (temporaryHome().enter ("quindra-fuzz-home-"))
+            std::atexit ([] { temporaryHome().leave(); });
+    }
 
-        if (const char* dir = mkdtemp (pattern))
-            setenv ("HOME", dir, 1);
+    // A file in the private home for the text a target imports.
+    inline juce::File importFile (const juce::String& name)
+    {
+        return temporaryHome().getFolder().getChildFile (name + ".quindrapreset");
     }
 
     inline void require (bool condition, const char* rule)

@@ -23,7 +23,12 @@ configure_sanitized "$build_dir" "-fsanitize=fuzzer-no-link" "" \
 cmake --build "$build_dir" -j "$jobs" --target "${targets[@]#*:}" QuindraFuzzSeeds
 
 fuzz_dir="$build_dir/fuzz"
-rm -rf "$fuzz_dir/seeds" "$fuzz_dir/artifacts"
+rm -rf "$fuzz_dir/seeds" "$fuzz_dir/artifacts" "$fuzz_dir/tmp"
+# The targets' private homes and the files they import go in the build folder, so even a run that
+# crashes leaves nothing outside it; a clean run removes its own.
+mkdir -p "$fuzz_dir/tmp"
+export TMPDIR
+TMPDIR=$(cd "$fuzz_dir/tmp" && pwd)
 "$fuzz_dir/QuindraFuzzSeeds" "$fuzz_dir/seeds"
 
 status=0
