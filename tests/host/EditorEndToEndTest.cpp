@@ -30,15 +30,21 @@ namespace
     }
 
     /** Gives a dialog the keyboard focus, replaces the text of its focused field and presses
-        the keys, until done() holds. On a loaded machine the first keys may reach the dialog
-        before it takes them; they are typed again while the dialog is still up.
+        the keys, until done() holds. On a loaded machine the focus may come late and the first
+        keys may reach the dialog before it takes them; both are tried again while the dialog is
+        still up.
     */
     bool typeInto (const juce::String& dialog, const juce::String& text, const juce::StringArray& keysAfterText,
                    const std::function<bool()>& done)
     {
+        bool focused = false;
+
         for (int attempt = 0; attempt < 3; ++attempt)
         {
-            EXPECT_TRUE (activateAndWaitForFocus (dialog)) << "the dialog never got the keyboard focus";
+            if (! activateAndWaitForFocus (dialog))
+                continue;
+
+            focused = true;
             HostedPlugin::pumpMessages (100);
 
             if (! runTool ({ "xdotool", "key", "ctrl+a" }).has_value()
@@ -60,10 +66,14 @@ namespace
                 return false;
         }
 
+        EXPECT_TRUE (focused) << "the dialog never got the keyboard focus";
         return false;
     }
 
-    /** Clicks the first entry of an open pop-up menu. */
+    /** Clicks the first entry of an open pop-up menu. A menu ignores clicks in its first
+        moments and highlights the entry under the pointer only as it follows the pointer, so the
+        pointer rests on the entry before the click; on a loaded machine those moments stretch,
+        and a click the menu ignored is made again. */
     bool chooseFirstEntry (const juce::String& menu)
     {
         const auto menuPosition = windowPosition (menu);
@@ -71,9 +81,23 @@ namespace
         if (! menuPosition.has_value())
             return false;
 
-        HostedPlugin::pumpMessages (300); // a menu ignores clicks in its first moments
-        return clickAt (at (*menuPosition, EditorClickTargets::firstMenuEntryOffset))
-               && HostedPlugin::waitFor ([&] { return windowIsGone ("menu"); }, 5000);
+        const auto entry = at (*menuPosition, EditorClickTargets::firstMenuEntryOffset);
+
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            if (! runTool ({ "xdotool", "mousemove", juce::String (entry.x), juce::String (entry.y) }).has_value())
+                return false;
+
+            HostedPlugin::pumpMessages (300);
+
+            if (! clickAt (entry))
+                return false;
+
+            if (HostedPlugin::waitFor ([&] { return windowIsGone ("menu"); }, 3000))
+                return true;
+        }
+
+        return false;
     }
 
     /** Restore of the current slot: the menu's first entry, then the confirmation's button,

@@ -91,13 +91,25 @@ namespace XDesktopTools
     */
     inline bool activateAndWaitForFocus (const juce::String& id, int timeoutMs = 5000)
     {
-        runTool ({ "xdotool", "windowactivate", id });
-
-        return HostedPlugin::waitFor ([&]
+        const auto hasFocus = [&]
         {
             const auto focused = runTool ({ "xdotool", "getwindowfocus" }, 2000);
             return focused.has_value() && focused->trim() == id;
-        }, timeoutMs);
+        };
+
+        // On a loaded machine the window manager may pass over a request: it is asked again
+        // each second until the time is up.
+        const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+
+        while (juce::Time::getMillisecondCounter() < deadline)
+        {
+            runTool ({ "xdotool", "windowactivate", id });
+
+            if (HostedPlugin::waitFor (hasFocus, 1000))
+                return true;
+        }
+
+        return false;
     }
 
     /** An X window's place and size on the screen, as the X server has it (xwininfo's absolute

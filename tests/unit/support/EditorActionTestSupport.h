@@ -39,12 +39,12 @@ namespace EditorActionTest
         if (pumpUntil (focused, 1000))
             return true;
 
-        for (int attempt = 0; attempt < 5; ++attempt)
+        for (int attempt = 0; attempt < 10; ++attempt)
         {
             if (auto* peer = dialog.getPeer())
                 peer->grabFocus();
 
-            if (pumpUntil (focused, 1000))
+            if (pumpUntil (focused, 1500))
                 return true;
         }
 
