@@ -30,12 +30,13 @@ namespace
     }
 
     /** Gives a dialog the keyboard focus, replaces the text of its focused field and presses
-        the keys, until done() holds. On a loaded machine the focus may come late and the first
-        keys may reach the dialog before it takes them; both are tried again while the dialog is
-        still up.
+        the keys, until done() holds. focusField, when given, puts the keyboard focus in the
+        field once the dialog has it. On a loaded machine the focus may come late and the first
+        keys may reach the dialog before it takes them; all of it is tried again while the
+        dialog is still up.
     */
     bool typeInto (const juce::String& dialog, const juce::String& text, const juce::StringArray& keysAfterText,
-                   const std::function<bool()>& done)
+                   const std::function<bool()>& done, const std::function<bool()>& focusField = {})
     {
         bool focused = false;
 
@@ -46,6 +47,9 @@ namespace
 
             focused = true;
             HostedPlugin::pumpMessages (100);
+
+            if (focusField != nullptr && ! focusField())
+                return false;
 
             if (! runTool ({ "xdotool", "key", "ctrl+a" }).has_value()
                 || ! runTool ({ "xdotool", "type", "--delay", "30", text }).has_value())
@@ -202,11 +206,17 @@ TEST (EditorEndToEnd, TheHostIsToldOfEachProgramChangeMadeInTheWindow)
         // JUCE's own chooser (Linux has no native one here): its file name field runs across
         // the dialog a little above the buttons at its foot. A path typed there and Return
         // selects the file; a second Return opens it.
-        const auto chooserBounds = windowBounds (chooser);
-        ASSERT_TRUE (chooserBounds.has_value());
-        ASSERT_TRUE (clickAt ({ chooserBounds->getCentreX(), chooserBounds->getBottom() - 64 }));
+        const auto clickFileNameField = [&]
+        {
+            const auto chooserBounds = windowBounds (chooser);
+            const auto clicked = chooserBounds.has_value()
+                                 && clickAt ({ chooserBounds->getCentreX(), chooserBounds->getBottom() - 64 });
+            HostedPlugin::pumpMessages (200);
+            return clicked;
+        };
         EXPECT_TRUE (typeInto (chooser, importedFile.getFullPathName(), { "Return", "Return" },
-                               [&] { return instance->getProgramName (1) == "002  Imported Sound"; }))
+                               [&] { return instance->getProgramName (1) == "002  Imported Sound"; },
+                               clickFileNameField))
             << "after the import the host lists " << instance->getProgramName (1);
         EXPECT_TRUE (HostedPlugin::waitFor ([&] { return windowIsGone ("Load Quindra Preset"); }, 5000));
 
